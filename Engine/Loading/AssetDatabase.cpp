@@ -1,0 +1,188 @@
+#include "Engine/Loading/AssetDatabase.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "Engine/Core/Lifecycle.h"
+#include "Engine/Loading/EntityReader.h"
+#include "Engine/Loading/Template.h"
+#include "Engine/Types/TypeTable.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const textEndings[] = {".txt", ".tsv", ".csv", ".json"};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+AssetDatabase::AssetDatabase(fs::path resources) : _resources(std::move(resources)) {}
+
+AssetDatabase::~AssetDatabase() {
+    DisableAll();
+    for (auto& [path, asset] : _assets)
+        Lifecycle::DestroyNow(*asset);
+}
+
+Asset* AssetDatabase::Find(std::string_view path, LoadContext& context, const DataNode* where) {
+    if (auto it = _assets.find(path); it != _assets.end())
+        return it->second.get();
+    // "A/B/C" is the file A/B/C, or the asset C of the file A/B.
+    std::string file(path);
+    if (!_filesLoaded.contains(file))
+        LoadFile(file, context);
+    if (auto it = _assets.find(path); it != _assets.end())
+        return it->second.get();
+    size_t slash = path.rfind('/');
+    if (slash != std::string_view::npos) {
+        std::string owner(path.substr(0, slash));
+        if (!_filesLoaded.contains(owner))
+            LoadFile(owner, context);
+        if (auto it = _assets.find(path); it != _assets.end())
+            return it->second.get();
+    }
+    std::string message = "no asset '$" + std::string(path) + "' under " + _resources.string();
+    if (where) {
+        context.Error(*where, message);
+    } else {
+        context.Error(message);
+    }
+    return nullptr;
+}
+
+Asset& AssetDatabase::Load(std::string_view path) {
+    LoadContext context(this);
+    Asset* asset = Find(path, context, nullptr);
+    context.RunDeferred();
+    if (context.Failed()) {
+        std::string all;
+        for (const std::string& e : context.Errors())
+            all += (all.empty() ? "" : "\n") + e;
+        throw DataError(all);
+    }
+    EnableNew();
+    return *asset;
+}
+
+Asset& AssetDatabase::Add(std::unique_ptr<Asset> asset, std::string path) {
+    Asset& raw = *asset;
+    raw._path = path;
+    if (raw.Name().empty())
+        raw.SetName(path.substr(path.rfind('/') + 1));
+    _assets[std::move(path)] = std::move(asset);
+    _fresh.push_back(&raw);
+    return raw;
+}
+
+void AssetDatabase::LoadFile(const std::string& filePath, LoadContext& context) {
+    _filesLoaded.insert(filePath);
+    fs::path yaml = _resources / (filePath + ".yaml");
+    if (fs::is_regular_file(yaml)) {
+        std::string shown = (fs::path("Resources") / (filePath + ".yaml")).string();
+        try {
+            ReadAssetFile(DataNode::Parse(readFile(yaml), shown), filePath, context);
+        } catch (const DataError& e) {
+            context.Error(e.what());
+        }
+        return;
+    }
+    for (const char* ending : textEndings) {
+        fs::path text = _resources / (filePath + ending);
+        if (!fs::is_regular_file(text))
+            continue;
+        auto asset = std::make_unique<TextAsset>();
+        asset->SetText(readFile(text));
+        Add(std::move(asset), filePath);
+        return;
+    }
+}
+
+void AssetDatabase::ReadAssetFile(const DataNode& root, const std::string& filePath, LoadContext& context) {
+    if (const DataNode* entity = root.Find("entity")) {
+        auto made = std::make_unique<Template>();
+        Template& asset = *made;
+        Add(std::move(made), filePath);
+        // A template resolves on its own, so copies made from it see finished references.
+        LoadContext own(this);
+        Entity* top = EntityReader::ReadEntity(*entity, asset.Holding(), nullptr, own);
+        own.RunDeferred();
+        for (const std::string& e : own.Errors())
+            context.Error(e);
+        if (top)
+            asset.SetRoot(*top);
+        if (!top)
+            context.Error(root, "the template has no entity");
+        return;
+    }
+    if (const DataNode* assets = root.Find("assets")) {
+        if (!assets->IsMap()) {
+            context.Error(*assets, "'assets' is a map of names to 'TypeName: {fields}'");
+            return;
+        }
+        for (const auto& [name, node] : assets->Members())
+            Create(filePath + "/" + name, node, context);
+        return;
+    }
+    Create(filePath, root, context);
+}
+
+Asset* AssetDatabase::Create(const std::string& path, const DataNode& node, LoadContext& context) {
+    std::unique_ptr<Object> object =
+        EntityReader::ReadObject(node, static_cast<int>(TypeKind::Asset), context);
+    if (!object)
+        return nullptr;
+    auto* asset = static_cast<Asset*>(object.release());
+    asset->SetName(path.substr(path.rfind('/') + 1));
+    return &Add(std::unique_ptr<Asset>(asset), path);
+}
+
+void AssetDatabase::EnableNew() {
+    std::vector<Asset*> fresh = std::move(_fresh);
+    _fresh.clear();
+    for (Asset* asset : fresh)
+        Lifecycle::Guard("Validated", asset, [asset] { asset->Validated(); });
+    for (Asset* asset : fresh) {
+        if (asset->IsDestroyed() || asset->_enabled)
+            continue;
+        asset->_enabled = true;
+        _enabledOrder.push_back(asset);
+        Lifecycle::Guard("Enabled", asset, [asset] { asset->Enabled(); });
+    }
+}
+
+void AssetDatabase::DisableAll() {
+    for (auto it = _enabledOrder.rbegin(); it != _enabledOrder.rend(); ++it) {
+        Asset* asset = *it;
+        if (asset->IsDestroyed() || !asset->_enabled)
+            continue;
+        asset->_enabled = false;
+        Lifecycle::Guard("Disabled", asset, [asset] { asset->Disabled(); });
+    }
+    _enabledOrder.clear();
+}
+
+std::vector<std::string> AssetDatabase::AllFiles() const {
+    std::vector<std::string> files;
+    if (!fs::is_directory(_resources))
+        return files;
+    for (const auto& entry : fs::recursive_directory_iterator(_resources)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".yaml")
+            continue;
+        fs::path relative = fs::relative(entry.path(), _resources);
+        if (*relative.begin() == "Scenes")
+            continue;
+        files.push_back(relative.replace_extension().generic_string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace Engine

@@ -1,0 +1,39 @@
+#include "Engine/App/Application.h"
+#include "Engine/Core/Entity.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Loading/Template.h"
+#include "Engine/Types/Register.h"
+
+namespace Engine {
+namespace {
+
+struct EntityDescription {
+    static void Describe(Type<Entity>& type) {
+        type.Operation("SetActive", &Entity::SetActive).Operation("SetTag", &Entity::SetTag);
+    }
+};
+
+struct TransformDescription {
+    static void Describe(Type<Transform>& type) {
+        type.Operation("SetPosition", &Transform::SetPosition)
+            .Operation("SetLocalPosition", &Transform::SetLocalPosition)
+            .Operation("SetLocalScale", &Transform::SetLocalScale)
+            .Operation("Translate", &Transform::Translate);
+    }
+};
+
+}  // namespace
+
+void RegisterEngineTypes() {
+    TypeInfo& entity = Register<Entity>("Engine.Entity");
+    Type<Entity> entityType(entity);
+    EntityDescription::Describe(entityType);
+    TypeInfo& transform = Register<Transform>("Engine.Transform");
+    Type<Transform> transformType(transform);
+    TransformDescription::Describe(transformType);
+    Register<Template>("Engine.Template");
+    Register<TextAsset>("Engine.TextAsset");
+    Register<Application>("Engine.Application");
+}
+
+}  // namespace Engine
