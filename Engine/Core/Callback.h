@@ -43,23 +43,20 @@ public:
     bool Remove(T* owner, void (T::*method)(Args...)) {
         Key key = KeyOf(owner, method);
         for (auto it = _entries.rbegin(); it != _entries.rend(); ++it) {
-            if (!(*it)->removed && (*it)->key == key)
-                return Erase(**it);
+            if (!(*it)->removed && (*it)->key == key) return Erase(**it);
         }
         return false;
     }
     bool Remove(HandlerId id) {
         for (auto& entry : _entries) {
-            if (!entry->removed && entry->id == id)
-                return Erase(*entry);
+            if (!entry->removed && entry->id == id) return Erase(*entry);
         }
         return false;
     }
     /// Removes every handler of one owner.
     void RemoveAll(const Object* owner) {
         for (auto& entry : _entries) {
-            if (entry->hasOwner && entry->owner.Slot() == owner->InstanceId())
-                entry->removed = true;
+            if (entry->hasOwner && entry->owner.Slot() == owner->InstanceId()) entry->removed = true;
         }
         Erase();
     }
@@ -71,8 +68,7 @@ public:
 
     bool Empty() const {
         for (const auto& entry : _entries) {
-            if (Live(*entry))
-                return false;
+            if (Live(*entry)) return false;
         }
         return true;
     }
@@ -88,15 +84,13 @@ public:
         struct Leave {
             const Callback& self;
             ~Leave() {
-                if (--self._depth == 0 && self._dirty)
-                    self.Compact();
+                if (--self._depth == 0 && self._dirty) self.Compact();
             }
         } leave{*this};
         const size_t count = _entries.size();
         for (size_t i = 0; i < count; ++i) {
             std::shared_ptr<Entry> entry = _entries[i];  // keeps the handler alive while it runs
-            if (Live(*entry))
-                entry->function(args...);
+            if (Live(*entry)) entry->function(args...);
         }
     }
     void operator()(Args... args) const { Invoke(args...); }
@@ -136,8 +130,7 @@ private:
     /// Entries are only marked while a raise runs; the raise compacts when it ends.
     bool Erase() {
         _dirty = true;
-        if (_depth == 0)
-            Compact();
+        if (_depth == 0) Compact();
         return true;
     }
     void Compact() const {

@@ -11,8 +11,7 @@ Transform& Component::GetTransform() const {
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled == _enabled)
-        return;
+    if (enabled == _enabled) return;
     _enabled = enabled;
     if (enabled) {
         Lifecycle::EnableComponent(*this);

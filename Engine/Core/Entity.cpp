@@ -15,19 +15,16 @@ Entity::~Entity() {
 
 bool Entity::ActiveInHierarchy() const {
     for (const Entity* e = this; e; e = e->_parent) {
-        if (!e->_activeSelf)
-            return false;
+        if (!e->_activeSelf) return false;
     }
     return !IsDestroyed();
 }
 
 void Entity::SetActive(bool active) {
-    if (active == _activeSelf)
-        return;
+    if (active == _activeSelf) return;
     bool parentActive = !_parent || _parent->ActiveInHierarchy();
     _activeSelf = active;
-    if (!parentActive)
-        return;
+    if (!parentActive) return;
     if (active) {
         Lifecycle::Activate(*this);
     } else {
@@ -36,8 +33,7 @@ void Entity::SetActive(bool active) {
 }
 
 void Entity::SetLayer(int layer) {
-    if (layer < 0 || layer > 31)
-        throw std::out_of_range("layer must be 0 to 31");
+    if (layer < 0 || layer > 31) throw std::out_of_range("layer must be 0 to 31");
     _layer = layer;
 }
 
@@ -56,19 +52,16 @@ std::string Entity::Path() const {
 }
 
 Entity* Entity::Find(std::string_view path) {
-    if (path.starts_with('/'))
-        return _scene ? _scene->Find(path) : nullptr;
+    if (path.starts_with('/')) return _scene ? _scene->Find(path) : nullptr;
     Entity* at = this;
     bool atSceneRoot = false;  // ".." from a root entity: among the scene's roots
     while (!path.empty()) {
         size_t slash = path.find('/');
         std::string_view step = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        if (step.empty() || step == ".")
-            continue;
+        if (step.empty() || step == ".") continue;
         if (step == "..") {
-            if (atSceneRoot || !at)
-                return nullptr;
+            if (atSceneRoot || !at) return nullptr;
             at = at->_parent;
             atSceneRoot = at == nullptr;
             continue;
@@ -81,8 +74,7 @@ Entity* Entity::Find(std::string_view path) {
                 break;
             }
         }
-        if (!next)
-            return nullptr;
+        if (!next) return nullptr;
         at = next;
         atSceneRoot = false;
     }
@@ -90,13 +82,11 @@ Entity* Entity::Find(std::string_view path) {
 }
 
 Component& Entity::Attach(std::unique_ptr<Component> component) {
-    if (!component)
-        throw std::invalid_argument("no component to attach");
+    if (!component) throw std::invalid_argument("no component to attach");
     Component& raw = *component;
     raw._entity = this;
     _components.push_back(std::move(component));
-    if (!_transform)
-        _transform = dynamic_cast<Transform*>(&raw);
+    if (!_transform) _transform = dynamic_cast<Transform*>(&raw);
     if (_scene && _scene->IsLive() && ActiveInHierarchy()) {
         if (!raw.IsEnabled()) {
             raw._woken = true;
@@ -108,14 +98,11 @@ Component& Entity::Attach(std::unique_ptr<Component> component) {
 }
 
 void Entity::SetParent(Entity* parent, bool keepWorldPose) {
-    if (parent == _parent)
-        return;
+    if (parent == _parent) return;
     for (Entity* p = parent; p; p = p->_parent) {
-        if (p == this)
-            throw std::invalid_argument("an entity cannot be its own ancestor");
+        if (p == this) throw std::invalid_argument("an entity cannot be its own ancestor");
     }
-    if (parent && parent->_scene != _scene)
-        throw std::invalid_argument("parent is in another scene");
+    if (parent && parent->_scene != _scene) throw std::invalid_argument("parent is in another scene");
     glm::vec3 position = _transform->Position();
     glm::quat rotation = _transform->Rotation();
     bool wasActive = ActiveInHierarchy();
@@ -131,10 +118,8 @@ void Entity::SetParent(Entity* parent, bool keepWorldPose) {
         _transform->SetRotation(rotation);
     }
     bool isActive = ActiveInHierarchy();
-    if (isActive && !wasActive)
-        Lifecycle::Activate(*this);
-    if (!isActive && wasActive)
-        Lifecycle::Deactivate(*this);
+    if (isActive && !wasActive) Lifecycle::Activate(*this);
+    if (!isActive && wasActive) Lifecycle::Deactivate(*this);
 }
 
 std::unique_ptr<Entity> Entity::Detach(Entity& child) {
@@ -150,13 +135,11 @@ std::unique_ptr<Entity> Entity::Detach(Entity& child) {
 
 void Entity::Tidy() {
     for (auto& component : _components) {
-        if (component->IsDestroyed())
-            Lifecycle::Bury(std::move(component));
+        if (component->IsDestroyed()) Lifecycle::Bury(std::move(component));
     }
     std::erase(_components, nullptr);
     for (auto& child : _children) {
-        if (child->IsDestroyed())
-            Lifecycle::Bury(std::move(child));
+        if (child->IsDestroyed()) Lifecycle::Bury(std::move(child));
     }
     std::erase(_children, nullptr);
 }

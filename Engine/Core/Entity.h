@@ -59,10 +59,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (component->IsDestroyed())
-                continue;
-            if (auto* typed = dynamic_cast<T*>(component.get()))
-                return typed;
+            if (component->IsDestroyed()) continue;
+            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
         }
         return nullptr;
     }
@@ -70,45 +68,36 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : _components) {
-            if (component->IsDestroyed())
-                continue;
-            if (auto* typed = dynamic_cast<T*>(component.get()))
-                found.push_back(typed);
+            if (component->IsDestroyed()) continue;
+            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
         }
         return found;
     }
     /// This entity first, then its descendants depth first; inactive ones only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) {
-        if (!includeInactive && !ActiveInHierarchy())
-            return nullptr;
-        if (T* own = GetComponent<T>())
-            return own;
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (T* own = GetComponent<T>()) return own;
         for (const auto& child : _children) {
-            if (child->IsDestroyed())
-                continue;
-            if (T* found = child->GetComponentInChildren<T>(includeInactive))
-                return found;
+            if (child->IsDestroyed()) continue;
+            if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
         }
         return nullptr;
     }
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) {
-        if (!includeInactive && !ActiveInHierarchy())
-            return;
+        if (!includeInactive && !ActiveInHierarchy()) return;
         for (T* own : GetComponents<T>())
             found.push_back(own);
         for (const auto& child : _children) {
-            if (!child->IsDestroyed())
-                child->GetComponentsInChildren(found, includeInactive);
+            if (!child->IsDestroyed()) child->GetComponentsInChildren(found, includeInactive);
         }
     }
     /// This entity first, then its ancestors.
     template <class T>
     T* GetComponentInParent() {
         for (Entity* e = this; e; e = e->_parent) {
-            if (T* found = e->GetComponent<T>())
-                return found;
+            if (T* found = e->GetComponent<T>()) return found;
         }
         return nullptr;
     }

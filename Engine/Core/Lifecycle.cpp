@@ -39,14 +39,10 @@ uint32_t hooksOf(const Component& component) {
 }
 
 std::string contextOf(const Object* object) {
-    if (!object)
-        return {};
-    if (auto* component = dynamic_cast<const Component*>(object))
-        return component->Path();
-    if (auto* entity = dynamic_cast<const Entity*>(object))
-        return entity->Path();
-    if (auto* asset = dynamic_cast<const Asset*>(object))
-        return asset->Path();
+    if (!object) return {};
+    if (auto* component = dynamic_cast<const Component*>(object)) return component->Path();
+    if (auto* entity = dynamic_cast<const Entity*>(object)) return entity->Path();
+    if (auto* asset = dynamic_cast<const Asset*>(object)) return asset->Path();
     return object->Name();
 }
 
@@ -56,12 +52,9 @@ struct LifecycleAccess {
     static void Join(Component& c) {
         uint32_t hooks = hooksOf(c);
         for (int i = 0; i < Lifecycle::ListCount; ++i) {
-            if (!(hooks & listHooks[i]))
-                continue;
-            if (i == Lifecycle::FirstFrameList && c._started)
-                continue;
-            if (c._listSlots[i] >= 0)
-                continue;
+            if (!(hooks & listHooks[i])) continue;
+            if (i == Lifecycle::FirstFrameList && c._started) continue;
+            if (c._listSlots[i] >= 0) continue;
             c._listSlots[i] = static_cast<int>(lists().members[i].size());
             lists().members[i].push_back(&c);
         }
@@ -72,8 +65,7 @@ struct LifecycleAccess {
     }
     static void Leave(Component& c, int list) {
         int& slot = c._listSlots[list];
-        if (slot < 0)
-            return;
+        if (slot < 0) return;
         lists().members[list][slot] = nullptr;
         slot = -1;
         lists().dirty = true;
@@ -101,27 +93,22 @@ void Lifecycle::Guard(std::string_view what, Component& component, void (*hook)(
 }
 
 void Lifecycle::EnableComponent(Component& c) {
-    if (c._live || c.IsDestroyed() || !c._enabled || !c._entity->ActiveInHierarchy())
-        return;
-    if (!c._entity->GetScene() || !c._entity->GetScene()->IsLive())
-        return;
+    if (c._live || c.IsDestroyed() || !c._enabled || !c._entity->ActiveInHierarchy()) return;
+    if (!c._entity->GetScene() || !c._entity->GetScene()->IsLive()) return;
     if (!c._woken) {
         c._woken = true;
         Guard("Woken", c, [](Component& x) { x.Woken(); });
         // Woken may have disabled, deactivated or destroyed it.
-        if (c.IsDestroyed() || !c._enabled || !c._entity->ActiveInHierarchy())
-            return;
+        if (c.IsDestroyed() || !c._enabled || !c._entity->ActiveInHierarchy()) return;
     }
-    if (c._live)
-        return;
+    if (c._live) return;
     c._live = true;
     LifecycleAccess::Join(c);
     Guard("Enabled", c, [](Component& x) { x.Enabled(); });
 }
 
 void Lifecycle::DisableComponent(Component& c) {
-    if (!c._live)
-        return;
+    if (!c._live) return;
     c._live = false;
     LifecycleAccess::Leave(c, EveryFrameList);
     LifecycleAccess::Leave(c, LateFrameList);
@@ -131,8 +118,7 @@ void Lifecycle::DisableComponent(Component& c) {
 }
 
 void Lifecycle::Activate(Entity& root) {
-    if (root.IsDestroyed() || !root.ActiveInHierarchy())
-        return;
+    if (root.IsDestroyed() || !root.ActiveInHierarchy()) return;
     // Index loops: hooks may add components and children while this runs.
     for (size_t i = 0; i < root._components.size(); ++i) {
         Component& c = *root._components[i];
@@ -141,8 +127,7 @@ void Lifecycle::Activate(Entity& root) {
             Guard("Woken", c, [](Component& x) { x.Woken(); });
         }
         EnableComponent(c);
-        if (root.IsDestroyed() || !root.ActiveInHierarchy())
-            return;
+        if (root.IsDestroyed() || !root.ActiveInHierarchy()) return;
     }
     for (size_t i = 0; i < root._children.size(); ++i)
         Activate(*root._children[i]);
@@ -161,8 +146,7 @@ void Lifecycle::RunList(List list, void (*hook)(Component&)) {
     const size_t count = members.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = members[i];
-        if (!c)
-            continue;
+        if (!c) continue;
         if (list == FirstFrameList) {
             LifecycleAccess::Leave(*c, FirstFrameList);
             c->_started = true;
@@ -172,8 +156,7 @@ void Lifecycle::RunList(List list, void (*hook)(Component&)) {
 }
 
 void Lifecycle::Compact() {
-    if (!lists().dirty)
-        return;
+    if (!lists().dirty) return;
     for (auto& members : lists().members) {
         std::erase(members, nullptr);
     }
@@ -199,8 +182,7 @@ namespace {
 void destroyedHooks(Entity& entity) {
     for (size_t i = 0; i < entity.Components().size(); ++i) {
         Component& c = *entity.Components()[i];
-        if (!c.IsDestroyed() && !dynamic_cast<Transform*>(&c))
-            Lifecycle::DestroyNow(c);
+        if (!c.IsDestroyed() && !dynamic_cast<Transform*>(&c)) Lifecycle::DestroyNow(c);
     }
     for (size_t i = 0; i < entity.Children().size(); ++i)
         destroyedHooks(*entity.Children()[i]);
@@ -209,13 +191,11 @@ void destroyedHooks(Entity& entity) {
 }  // namespace
 
 void Lifecycle::DestroyNow(Object& object) {
-    if (object.IsDestroyed())
-        return;
+    if (object.IsDestroyed()) return;
     if (auto* entity = dynamic_cast<Entity*>(&object)) {
         Deactivate(*entity);
         destroyedHooks(*entity);
-        if (entity->IsDestroyed())
-            return;  // a Destroyed hook destroyed it first
+        if (entity->IsDestroyed()) return;  // a Destroyed hook destroyed it first
         MarkTree(*entity);
         // It stays in its parent's list until the end of the frame, so loops over siblings hold.
         if (Entity* parent = entity->Parent()) {
@@ -234,10 +214,8 @@ void Lifecycle::DestroyNow(Object& object) {
         }
         DisableComponent(*component);
         LifecycleAccess::Leave(*component);
-        if (component->IsDestroyed())
-            return;
-        if (component->_woken)
-            Guard("Destroyed", *component, [](Component& x) { x.Destroyed(); });
+        if (component->IsDestroyed()) return;
+        if (component->_woken) Guard("Destroyed", *component, [](Component& x) { x.Destroyed(); });
         component->MarkDestroyed();
         lists().untidy.emplace_back(&component->GetEntity());
         return;
@@ -270,20 +248,17 @@ void Lifecycle::DestroyLater(Object& object) {
 }
 
 void Lifecycle::Bury(std::unique_ptr<Object> object) {
-    if (object)
-        lists().graveyard.push_back(std::move(object));
+    if (object) lists().graveyard.push_back(std::move(object));
 }
 
 void Lifecycle::EndOfFrame() {
     // Destroyed hooks may ask for more destruction; that happens in this same pass.
     for (size_t i = 0; i < lists().destroyLater.size(); ++i) {
-        if (Object* object = lists().destroyLater[i].GetObject())
-            DestroyNow(*object);
+        if (Object* object = lists().destroyLater[i].GetObject()) DestroyNow(*object);
     }
     lists().destroyLater.clear();
     for (auto& ref : lists().untidy) {
-        if (Entity* entity = ref.Get())
-            entity->Tidy();
+        if (Entity* entity = ref.Get()) entity->Tidy();
     }
     lists().untidy.clear();
     for (Scene* scene : lists().untidyScenes)

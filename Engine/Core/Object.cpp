@@ -44,8 +44,7 @@ void ObjectTable::Add(Object& object) {
 void ObjectTable::Remove(Object& object) {
     Table& t = table();
     Slot& s = t.slots[object._slot];
-    if (s.object != &object)
-        return;
+    if (s.object != &object) return;
     s.object = nullptr;
     ++s.generation;
     t.free.push_back(object._slot);
@@ -54,8 +53,7 @@ void ObjectTable::Remove(Object& object) {
 
 Object* ObjectTable::Find(uint32_t slot, uint32_t generation) {
     const Table& t = table();
-    if (slot >= t.slots.size())
-        return nullptr;
+    if (slot >= t.slots.size()) return nullptr;
     const Slot& s = t.slots[slot];
     return s.generation == generation ? s.object : nullptr;
 }
@@ -78,20 +76,17 @@ Object& Object::operator=(const Object& other) {
 }
 
 Object::~Object() {
-    if (!_destroyed)
-        ObjectTable::Remove(*this);
+    if (!_destroyed) ObjectTable::Remove(*this);
 }
 
 void Object::MarkDestroyed() {
-    if (_destroyed)
-        return;
+    if (_destroyed) return;
     ObjectTable::Remove(*this);
     _destroyed = true;
 }
 
 const TypeInfo* Object::GetType() const {
-    if (!_type)
-        _type = TypeTable::Find(typeid(*this));
+    if (!_type) _type = TypeTable::Find(typeid(*this));
     return _type;
 }
 

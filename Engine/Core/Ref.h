@@ -66,8 +66,7 @@ public:
 private:
     T* Checked() const {
         T* object = Get();
-        if (!object)
-            throw DeadReference();
+        if (!object) throw DeadReference();
         return object;
     }
     static const Object* ToObject(T* object) {

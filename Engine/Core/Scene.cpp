@@ -32,8 +32,7 @@ Entity* Scene::Find(std::string_view path) {
     size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);
     for (const auto& root : _roots) {
-        if (root->IsDestroyed() || root->Name() != first)
-            continue;
+        if (root->IsDestroyed() || root->Name() != first) continue;
         return slash == std::string_view::npos ? root.get() : root->Find(path.substr(slash + 1));
     }
     return nullptr;
@@ -42,13 +41,10 @@ Entity* Scene::Find(std::string_view path) {
 namespace {
 
 Entity* findTag(Entity& entity, std::string_view tag) {
-    if (entity.IsDestroyed() || !entity.ActiveSelf())
-        return nullptr;
-    if (entity.Tag() == tag)
-        return &entity;
+    if (entity.IsDestroyed() || !entity.ActiveSelf()) return nullptr;
+    if (entity.Tag() == tag) return &entity;
     for (const auto& child : entity.Children()) {
-        if (Entity* found = findTag(*child, tag))
-            return found;
+        if (Entity* found = findTag(*child, tag)) return found;
     }
     return nullptr;
 }
@@ -57,8 +53,7 @@ Entity* findTag(Entity& entity, std::string_view tag) {
 
 Entity* Scene::FindWithTag(std::string_view tag) {
     for (const auto& root : _roots) {
-        if (Entity* found = findTag(*root, tag))
-            return found;
+        if (Entity* found = findTag(*root, tag)) return found;
     }
     return nullptr;
 }
@@ -80,8 +75,7 @@ void Scene::AdoptRoot(std::unique_ptr<Entity> root) {
 
 void Scene::Tidy() {
     for (auto& root : _roots) {
-        if (root->IsDestroyed())
-            Lifecycle::Bury(std::move(root));
+        if (root->IsDestroyed()) Lifecycle::Bury(std::move(root));
     }
     std::erase(_roots, nullptr);
 }

@@ -21,8 +21,7 @@ void ReadDescribed(const std::type_index& type, const DataNode& node, void* valu
 void WriteDescribed(const std::type_index& type, const void* value, DataNode& node) {
     node = DataNode::Map();
     const TypeInfo* info = TypeTable::Find(type);
-    if (!info)
-        return;
+    if (!info) return;
     for (const FieldInfo& field : info->fields) {
         DataNode child;
         field.codec->write(field.address(const_cast<void*>(value)), child);
@@ -32,8 +31,7 @@ void WriteDescribed(const std::type_index& type, const void* value, DataNode& no
 
 void RemapDescribed(const std::type_index& type, void* value, const RefRemap& remap) {
     const TypeInfo* info = TypeTable::Find(type);
-    if (!info)
-        return;
+    if (!info) return;
     for (const FieldInfo& field : info->fields)
         field.codec->remap(field.address(value), remap);
 }
@@ -60,14 +58,10 @@ std::string NumberText(float value) {
 }
 
 std::string ReferenceText(const Object* object) {
-    if (!object)
-        return "";
-    if (auto* asset = dynamic_cast<const Asset*>(object))
-        return "$" + asset->Path();
-    if (auto* entity = dynamic_cast<const Entity*>(object))
-        return entity->Path();
-    if (auto* component = dynamic_cast<const Component*>(object))
-        return component->Path();
+    if (!object) return "";
+    if (auto* asset = dynamic_cast<const Asset*>(object)) return "$" + asset->Path();
+    if (auto* entity = dynamic_cast<const Entity*>(object)) return entity->Path();
+    if (auto* component = dynamic_cast<const Component*>(object)) return component->Path();
     return "";
 }
 

@@ -181,8 +181,7 @@ struct Codec<Ref<T>> {
     static std::string Name() { return "reference"; }
     static void Read(const DataNode& node, Ref<T>& value, LoadContext& context) {
         value = nullptr;
-        if (node.IsNull() || (node.IsScalar() && node.Text().empty()))
-            return;
+        if (node.IsNull() || (node.IsScalar() && node.Text().empty())) return;
         if (!node.IsScalar()) {
             context.Error(node, "expected a reference");
             return;
@@ -198,16 +197,14 @@ struct Codec<Ref<T>> {
             };
             Object* found =
                 context.Resolve(node, node.Text(), from, accepts, Detail::DescribedName(typeid(T)));
-            if (found)
-                value.SetObject(found);
+            if (found) value.SetObject(found);
         });
     }
     static void Write(const Ref<T>& value, DataNode& node) {
         node = DataNode::Scalar(Detail::ReferenceText(value.GetObject()), true);
     }
     static void Remap(Ref<T>& value, const RefRemap& remap) {
-        if (Object* copy = Detail::RemapObject(remap, value.GetObject()))
-            value.SetObject(copy);
+        if (Object* copy = Detail::RemapObject(remap, value.GetObject())) value.SetObject(copy);
     }
 };
 
@@ -276,8 +273,7 @@ const ValueCodec& CodecFor() {
         },
         [](const void* value, DataNode& node) { Codec<T>::Write(*static_cast<const T*>(value), node); },
         [](void* value, const RefRemap& remap) {
-            if constexpr (HasRemap<Codec<T>, T>)
-                Codec<T>::Remap(*static_cast<T*>(value), remap);
+            if constexpr (HasRemap<Codec<T>, T>) Codec<T>::Remap(*static_cast<T*>(value), remap);
         },
         []() -> Box {
             if constexpr (std::is_pointer_v<T>) {

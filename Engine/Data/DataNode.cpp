@@ -49,16 +49,14 @@ void emit(YAML::Emitter& out, const DataNode& node) {
             out << YAML::Null;
             break;
         case DataNode::Kind::Scalar:
-            if (node.Quoted())
-                out << YAML::DoubleQuoted;
+            if (node.Quoted()) out << YAML::DoubleQuoted;
             out << node.Text();
             break;
         case DataNode::Kind::Sequence: {
             bool flat = true;
             for (const DataNode& item : node.Items())
                 flat = flat && item.IsScalar();
-            if (flat)
-                out << YAML::Flow;
+            if (flat) out << YAML::Flow;
             out << YAML::BeginSeq;
             for (const DataNode& item : node.Items())
                 emit(out, item);
@@ -100,8 +98,7 @@ DataNode DataNode::Map() {
 
 const DataNode* DataNode::Find(std::string_view key) const {
     for (const auto& [name, value] : _members) {
-        if (name == key)
-            return &value;
+        if (name == key) return &value;
     }
     return nullptr;
 }

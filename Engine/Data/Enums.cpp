@@ -24,8 +24,7 @@ void Enums::Add(std::type_index type, std::string name, std::vector<std::pair<st
 bool Enums::Parse(std::type_index type, std::string_view text, int64_t& value, std::string* whyNot) {
     auto it = enums().find(type);
     if (it == enums().end()) {
-        if (whyNot)
-            *whyNot = "this enumeration cannot be written in data files";
+        if (whyNot) *whyNot = "this enumeration cannot be written in data files";
         return false;
     }
     for (const auto& [name, number] : it->second.values) {
@@ -46,8 +45,7 @@ std::string Enums::Text(std::type_index type, int64_t value) {
     auto it = enums().find(type);
     if (it != enums().end()) {
         for (const auto& [name, number] : it->second.values) {
-            if (number == value)
-                return name;
+            if (number == value) return name;
         }
     }
     return std::to_string(value);

@@ -29,10 +29,8 @@ Object* LoadContext::Resolve(const DataNode& where, std::string_view text, Entit
             return nullptr;
         }
         Asset* asset = _assets->Find(text.substr(1), *this, &where);
-        if (!asset)
-            return nullptr;
-        if (accepts(*asset))
-            return asset;
+        if (!asset) return nullptr;
+        if (accepts(*asset)) return asset;
         const TypeInfo* type = asset->GetType();
         Error(where, "'" + std::string(text) + "' is a " + (type ? type->name : std::string("asset")) +
                          ", not a " + std::string(wanted));
@@ -58,17 +56,14 @@ Object* LoadContext::Resolve(const DataNode& where, std::string_view text, Entit
         }
         for (const auto& component : entity->Components()) {
             const TypeInfo* t = component->GetType();
-            if (t && t->IsA(*type) && accepts(*component))
-                return component.get();
+            if (t && t->IsA(*type) && accepts(*component)) return component.get();
         }
         Error(where, entity->Path() + " has no " + type->name + " that is a " + std::string(wanted));
         return nullptr;
     }
-    if (accepts(*entity))
-        return entity;
+    if (accepts(*entity)) return entity;
     for (const auto& component : entity->Components()) {
-        if (accepts(*component))
-            return component.get();
+        if (accepts(*component)) return component.get();
     }
     Error(where, entity->Path() + " has no " + std::string(wanted));
     return nullptr;

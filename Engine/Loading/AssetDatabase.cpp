@@ -1,5 +1,6 @@
 #include "Engine/Loading/AssetDatabase.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -33,21 +34,16 @@ AssetDatabase::~AssetDatabase() {
 }
 
 Asset* AssetDatabase::Find(std::string_view path, LoadContext& context, const DataNode* where) {
-    if (auto it = _assets.find(path); it != _assets.end())
-        return it->second.get();
+    if (auto it = _assets.find(path); it != _assets.end()) return it->second.get();
     // "A/B/C" is the file A/B/C, or the asset C of the file A/B.
     std::string file(path);
-    if (!_filesLoaded.contains(file))
-        LoadFile(file, context);
-    if (auto it = _assets.find(path); it != _assets.end())
-        return it->second.get();
+    if (!_filesLoaded.contains(file)) LoadFile(file, context);
+    if (auto it = _assets.find(path); it != _assets.end()) return it->second.get();
     size_t slash = path.rfind('/');
     if (slash != std::string_view::npos) {
         std::string owner(path.substr(0, slash));
-        if (!_filesLoaded.contains(owner))
-            LoadFile(owner, context);
-        if (auto it = _assets.find(path); it != _assets.end())
-            return it->second.get();
+        if (!_filesLoaded.contains(owner)) LoadFile(owner, context);
+        if (auto it = _assets.find(path); it != _assets.end()) return it->second.get();
     }
     std::string message = "no asset '$" + std::string(path) + "' under " + _resources.string();
     if (where) {
@@ -75,14 +71,14 @@ Asset& AssetDatabase::Load(std::string_view path) {
 Asset& AssetDatabase::Add(std::unique_ptr<Asset> asset, std::string path) {
     Asset& raw = *asset;
     raw._path = path;
-    if (raw.Name().empty())
-        raw.SetName(path.substr(path.rfind('/') + 1));
+    if (raw.Name().empty()) raw.SetName(path.substr(path.rfind('/') + 1));
     _assets[std::move(path)] = std::move(asset);
     _fresh.push_back(&raw);
     return raw;
 }
 
 void AssetDatabase::LoadFile(const std::string& filePath, LoadContext& context) {
+    if (_filesLoaded.contains(filePath)) return;
     _filesLoaded.insert(filePath);
     fs::path yaml = _resources / (filePath + ".yaml");
     if (fs::is_regular_file(yaml)) {
@@ -96,11 +92,10 @@ void AssetDatabase::LoadFile(const std::string& filePath, LoadContext& context) 
     }
     for (const char* ending : textEndings) {
         fs::path text = _resources / (filePath + ending);
-        if (!fs::is_regular_file(text))
-            continue;
+        if (!fs::is_regular_file(text)) continue;
         auto asset = std::make_unique<TextAsset>();
         asset->SetText(readFile(text));
-        Add(std::move(asset), filePath);
+        _byFile[filePath].push_back(&Add(std::move(asset), filePath));
         return;
     }
 }
@@ -109,17 +104,15 @@ void AssetDatabase::ReadAssetFile(const DataNode& root, const std::string& fileP
     if (const DataNode* entity = root.Find("entity")) {
         auto made = std::make_unique<Template>();
         Template& asset = *made;
-        Add(std::move(made), filePath);
+        _byFile[filePath].push_back(&Add(std::move(made), filePath));
         // A template resolves on its own, so copies made from it see finished references.
         LoadContext own(this);
         Entity* top = EntityReader::ReadEntity(*entity, asset.Holding(), nullptr, own);
         own.RunDeferred();
         for (const std::string& e : own.Errors())
             context.Error(e);
-        if (top)
-            asset.SetRoot(*top);
-        if (!top)
-            context.Error(root, "the template has no entity");
+        if (top) asset.SetRoot(*top);
+        if (!top) context.Error(root, "the template has no entity");
         return;
     }
     if (const DataNode* assets = root.Find("assets")) {
@@ -127,18 +120,31 @@ void AssetDatabase::ReadAssetFile(const DataNode& root, const std::string& fileP
             context.Error(*assets, "'assets' is a map of names to 'TypeName: {fields}'");
             return;
         }
-        for (const auto& [name, node] : assets->Members())
-            Create(filePath + "/" + name, node, context);
+        for (const auto& [name, node] : assets->Members()) {
+            if (Asset* asset = Create(filePath + "/" + name, node, context))
+                _byFile[filePath].push_back(asset);
+        }
         return;
     }
-    Create(filePath, root, context);
+    if (Asset* asset = Create(filePath, root, context)) _byFile[filePath].push_back(asset);
+}
+
+std::string AssetDatabase::FileOf(const Asset& asset) const {
+    for (const auto& [file, assets] : _byFile) {
+        if (std::find(assets.begin(), assets.end(), &asset) != assets.end()) return file;
+    }
+    return {};
+}
+
+std::vector<Asset*> AssetDatabase::AssetsOfFile(std::string_view filePath) const {
+    auto it = _byFile.find(filePath);
+    return it == _byFile.end() ? std::vector<Asset*>{} : it->second;
 }
 
 Asset* AssetDatabase::Create(const std::string& path, const DataNode& node, LoadContext& context) {
     std::unique_ptr<Object> object =
         EntityReader::ReadObject(node, static_cast<int>(TypeKind::Asset), context);
-    if (!object)
-        return nullptr;
+    if (!object) return nullptr;
     auto* asset = static_cast<Asset*>(object.release());
     asset->SetName(path.substr(path.rfind('/') + 1));
     return &Add(std::unique_ptr<Asset>(asset), path);
@@ -150,8 +156,7 @@ void AssetDatabase::EnableNew() {
     for (Asset* asset : fresh)
         Lifecycle::Guard("Validated", asset, [asset] { asset->Validated(); });
     for (Asset* asset : fresh) {
-        if (asset->IsDestroyed() || asset->_enabled)
-            continue;
+        if (asset->IsDestroyed() || asset->_enabled) continue;
         asset->_enabled = true;
         _enabledOrder.push_back(asset);
         Lifecycle::Guard("Enabled", asset, [asset] { asset->Enabled(); });
@@ -161,8 +166,7 @@ void AssetDatabase::EnableNew() {
 void AssetDatabase::DisableAll() {
     for (auto it = _enabledOrder.rbegin(); it != _enabledOrder.rend(); ++it) {
         Asset* asset = *it;
-        if (asset->IsDestroyed() || !asset->_enabled)
-            continue;
+        if (asset->IsDestroyed() || !asset->_enabled) continue;
         asset->_enabled = false;
         Lifecycle::Guard("Disabled", asset, [asset] { asset->Disabled(); });
     }
@@ -171,14 +175,11 @@ void AssetDatabase::DisableAll() {
 
 std::vector<std::string> AssetDatabase::AllFiles() const {
     std::vector<std::string> files;
-    if (!fs::is_directory(_resources))
-        return files;
+    if (!fs::is_directory(_resources)) return files;
     for (const auto& entry : fs::recursive_directory_iterator(_resources)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".yaml")
-            continue;
+        if (!entry.is_regular_file() || entry.path().extension() != ".yaml") continue;
         fs::path relative = fs::relative(entry.path(), _resources);
-        if (*relative.begin() == "Scenes")
-            continue;
+        if (*relative.begin() == "Scenes") continue;
         files.push_back(relative.replace_extension().generic_string());
     }
     std::sort(files.begin(), files.end());

@@ -33,8 +33,7 @@ public:
     template <class T>
     T& Load(std::string_view path) {
         Asset& asset = Load(path);
-        if (auto* typed = dynamic_cast<T*>(&asset))
-            return *typed;
+        if (auto* typed = dynamic_cast<T*>(&asset)) return *typed;
         throw DataError("asset '" + std::string(path) + "' is not of the expected type");
     }
     /// An asset made in code, owned by the database from now on.
@@ -47,9 +46,13 @@ public:
 
     /// Every data file under Resources/, as paths without ending (scenes excluded).
     std::vector<std::string> AllFiles() const;
+    /// Reads one file (a path without ending) if it was not read yet.
+    void LoadFile(const std::string& filePath, LoadContext& context);
+    /// The file an asset came from, and the assets of one file in their order.
+    std::string FileOf(const Asset& asset) const;
+    std::vector<Asset*> AssetsOfFile(std::string_view filePath) const;
 
 private:
-    void LoadFile(const std::string& filePath, LoadContext& context);
     void ReadAssetFile(const DataNode& root, const std::string& filePath, LoadContext& context);
     Asset* Create(const std::string& path, const DataNode& node, LoadContext& context);
 
@@ -57,6 +60,7 @@ private:
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> _assets;
     std::set<std::string, std::less<>> _filesLoaded;
     std::vector<Asset*> _fresh;
+    std::map<std::string, std::vector<Asset*>, std::less<>> _byFile;
     std::vector<Asset*> _enabledOrder;
 };
 

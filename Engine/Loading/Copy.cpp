@@ -25,8 +25,7 @@ Entity& copyTree(const Entity& original, Scene& into, Entity* parent, RefRemap& 
     to.SetLocalRotation(from.LocalRotation());
     to.SetLocalScale(from.LocalScale());
     for (const auto& component : original.Components()) {
-        if (component->IsDestroyed() || component.get() == &from)
-            continue;
+        if (component->IsDestroyed() || component.get() == &from) continue;
         const TypeInfo* type = component->GetType();
         if (!type || !type->clone) {
             throw std::logic_error(component->Path() + " cannot be copied");
@@ -38,8 +37,7 @@ Entity& copyTree(const Entity& original, Scene& into, Entity* parent, RefRemap& 
         copies.push_back(raw);
     }
     for (const auto& child : original.Children()) {
-        if (!child->IsDestroyed())
-            copyTree(*child, into, &copy, remap, copies);
+        if (!child->IsDestroyed()) copyTree(*child, into, &copy, remap, copies);
     }
     return copy;
 }

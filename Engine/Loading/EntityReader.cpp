@@ -38,15 +38,13 @@ void readPose(const DataNode& node, Entity& entity, LoadContext& context) {
 }
 
 void readFlags(const DataNode& node, Entity& entity, LoadContext& context) {
-    if (const DataNode* name = node.Find("name"))
-        entity.SetName(name->Text());
+    if (const DataNode* name = node.Find("name")) entity.SetName(name->Text());
     if (const DataNode* active = node.Find("active")) {
         bool value = true;
         Codec<bool>::Read(*active, value, context);
         entity.SetActive(value);
     }
-    if (const DataNode* tag = node.Find("tag"))
-        entity.SetTag(tag->Text());
+    if (const DataNode* tag = node.Find("tag")) entity.SetTag(tag->Text());
     if (const DataNode* layer = node.Find("layer")) {
         int value = 0;
         Codec<int>::Read(*layer, value, context);
@@ -109,8 +107,7 @@ Entity* readFromTemplate(const DataNode& use, Scene& scene, Entity* parent, Load
     Asset* asset = context.Assets() ? context.Assets()->Find(use.Text().substr(1), context, &use) : nullptr;
     auto* source = dynamic_cast<Template*>(asset);
     if (!source) {
-        if (asset)
-            context.Error(use, "'" + use.Text() + "' is no template");
+        if (asset) context.Error(use, "'" + use.Text() + "' is no template");
         return nullptr;
     }
     Entity& copy = CopyEntity(source->Root(), scene, parent);
@@ -120,8 +117,7 @@ Entity* readFromTemplate(const DataNode& use, Scene& scene, Entity* parent, Load
 }  // namespace
 
 void ReadFields(const TypeInfo& type, void* object, const DataNode& fields, LoadContext& context) {
-    if (fields.IsNull())
-        return;
+    if (fields.IsNull()) return;
     if (!fields.IsMap()) {
         context.Error(fields, "expected the fields of " + type.name + " as a map");
         return;
@@ -169,17 +165,14 @@ Entity* ReadEntity(const DataNode& node, Scene& scene, Entity* parent, LoadConte
         return nullptr;
     }
     for (const auto& [key, value] : node.Members()) {
-        if (!entityKeys.contains(key))
-            context.Error(value, "unknown entity key '" + key + "'");
+        if (!entityKeys.contains(key)) context.Error(value, "unknown entity key '" + key + "'");
     }
     Entity* entity = nullptr;
     if (const DataNode* use = node.Find("template")) {
         entity = readFromTemplate(*use, scene, parent, context);
-        if (!entity)
-            return nullptr;
+        if (!entity) return nullptr;
     } else {
-        if (node.Find("overrides"))
-            context.Error(*node.Find("overrides"), "overrides go with a template");
+        if (node.Find("overrides")) context.Error(*node.Find("overrides"), "overrides go with a template");
         entity = &scene.CreateEntity("Entity", parent);
     }
     Entity* previous = context.CurrentEntity();
@@ -193,23 +186,19 @@ Entity* ReadEntity(const DataNode& node, Scene& scene, Entity* parent, LoadConte
             for (const DataNode& item : components->Items()) {
                 std::unique_ptr<Object> object =
                     ReadObject(item, static_cast<int>(TypeKind::Component), context);
-                if (!object)
-                    continue;
+                if (!object) continue;
                 entity->Attach(std::unique_ptr<Component>(static_cast<Component*>(object.release())));
             }
         }
     }
-    if (const DataNode* overrides = node.Find("overrides"))
-        applyOverrides(*overrides, *entity, context);
-    if (const DataNode* children = node.Find("children"))
-        ReadEntities(*children, scene, entity, context);
+    if (const DataNode* overrides = node.Find("overrides")) applyOverrides(*overrides, *entity, context);
+    if (const DataNode* children = node.Find("children")) ReadEntities(*children, scene, entity, context);
     context.SetCurrentEntity(previous);
     return entity;
 }
 
 void ReadEntities(const DataNode& list, Scene& scene, Entity* parent, LoadContext& context) {
-    if (list.IsNull())
-        return;
+    if (list.IsNull()) return;
     if (!list.IsSequence()) {
         context.Error(list, "expected a list of entities");
         return;

@@ -35,8 +35,7 @@ void validate(Entity& entity) {
 void quitting(Entity& entity) {
     for (size_t i = 0; i < entity.Components().size(); ++i) {
         Component& c = *entity.Components()[i];
-        if (c.IsActiveAndEnabled())
-            Lifecycle::Guard("Quitting", c, [](Component& x) { x.Quitting(); });
+        if (c.IsActiveAndEnabled()) Lifecycle::Guard("Quitting", c, [](Component& x) { x.Quitting(); });
     }
     for (size_t i = 0; i < entity.Children().size(); ++i)
         quitting(*entity.Children()[i]);
@@ -45,8 +44,7 @@ void quitting(Entity& entity) {
 void paused(Entity& entity, bool value) {
     for (size_t i = 0; i < entity.Components().size(); ++i) {
         Component& c = *entity.Components()[i];
-        if (!c.IsActiveAndEnabled())
-            continue;
+        if (!c.IsActiveAndEnabled()) continue;
         Lifecycle::Guard("Paused", &c, [&c, value] { c.Paused(value); });
     }
     for (size_t i = 0; i < entity.Children().size(); ++i)
@@ -68,8 +66,7 @@ Runtime::Runtime(Options options)
       _random(_options.seed),
       _scene(std::make_unique<Scene>("", true)),
       _holding(std::make_unique<Scene>("holding", false)) {
-    if (current)
-        throw std::logic_error("an engine is running already");
+    if (current) throw std::logic_error("an engine is running already");
     _settings = _options.saveFolder.empty() ? std::make_unique<Settings>(Settings::InMemory())
                                             : std::make_unique<Settings>(_options.saveFolder);
     current = this;
@@ -82,8 +79,7 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::Current() {
-    if (!current)
-        throw std::logic_error("no engine is running");
+    if (!current) throw std::logic_error("no engine is running");
     return *current;
 }
 
@@ -107,8 +103,7 @@ std::unique_ptr<Scene> Runtime::BuildScene(const std::string& name, const DataNo
         return nullptr;
     }
     for (const auto& [key, value] : root.Members()) {
-        if (key != "entities")
-            context.Error(value, "unknown scene key '" + key + "'");
+        if (key != "entities") context.Error(value, "unknown scene key '" + key + "'");
     }
     EntityReader::ReadEntities(*root.Find("entities"), *scene, nullptr, context);
     context.RunDeferred();
@@ -121,8 +116,7 @@ std::unique_ptr<Scene> Runtime::BuildScene(const std::string& name, const DataNo
 std::vector<std::string> Runtime::CheckScene(const std::string& name) {
     LoadContext context(&_assets);
     std::filesystem::path path = ScenePath(name);
-    if (!std::filesystem::is_regular_file(path))
-        return {"no scene '" + name + "' at " + path.string()};
+    if (!std::filesystem::is_regular_file(path)) return {"no scene '" + name + "' at " + path.string()};
     try {
         std::string shown = (std::filesystem::path("Resources") / "Scenes" / (name + ".yaml")).string();
         BuildScene(name, DataNode::Parse(readText(path), shown), context);
@@ -139,8 +133,7 @@ void Runtime::LoadScene(const std::string& name) {
         throw DataError("no scene '" + name + "' at " + path.string());
     std::string shown = (std::filesystem::path("Resources") / "Scenes" / (name + ".yaml")).string();
     std::unique_ptr<Scene> scene = BuildScene(name, DataNode::Parse(readText(path), shown), context);
-    if (!scene)
-        throw DataError(joined(context.Errors()));
+    if (!scene) throw DataError(joined(context.Errors()));
     SwapScene(std::move(scene));
 }
 
@@ -167,8 +160,7 @@ std::shared_ptr<SceneLoad> Runtime::LoadSceneAsync(const std::string& name) {
     std::filesystem::path path = ScenePath(name);
     std::string shown = (std::filesystem::path("Resources") / "Scenes" / (name + ".yaml")).string();
     load->_parsed = std::async(std::launch::async, [path, shown]() -> DataNode {
-        if (!std::filesystem::is_regular_file(path))
-            throw DataError("no scene at " + path.string());
+        if (!std::filesystem::is_regular_file(path)) throw DataError("no scene at " + path.string());
         return DataNode::Parse(readText(path), shown);
     });
     _pendingLoad = load;
@@ -186,8 +178,7 @@ Entity& Runtime::Instantiate(const Entity& original, Entity* parent) {
     } else {
         scene->AdoptRoot(std::move(owned));
     }
-    if (scene->IsLive())
-        Lifecycle::Activate(copy);
+    if (scene->IsLive()) Lifecycle::Activate(copy);
     return copy;
 }
 
@@ -296,13 +287,11 @@ void Runtime::Run(uint64_t maxFrames) {
 void Runtime::SetPaused(bool value) {
     for (size_t i = 0; i < _scene->Roots().size(); ++i)
         paused(*_scene->Roots()[i], value);
-    if (value)
-        _settings->Flush();
+    if (value) _settings->Flush();
 }
 
 void Runtime::Shutdown() {
-    if (_shutDown)
-        return;
+    if (_shutDown) return;
     _shutDown = true;
     for (size_t i = 0; i < _scene->Roots().size(); ++i)
         quitting(*_scene->Roots()[i]);

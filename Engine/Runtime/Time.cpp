@@ -23,8 +23,7 @@ float TimeScale() {
     return Runtime::Current().GetTime().timeScale;
 }
 void SetTimeScale(float scale) {
-    if (!(scale >= 0))
-        throw std::invalid_argument("the time scale cannot be negative");
+    if (!(scale >= 0)) throw std::invalid_argument("the time scale cannot be negative");
     Runtime::Current().GetTime().timeScale = scale;
 }
 float FixedDeltaTime() {

@@ -40,3 +40,10 @@ private:
     std::map<std::string, std::string> _s;
 };
 }  // namespace Engine
+#include <stdexcept>
+namespace Engine {
+class SettingsInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+}  // namespace Engine

@@ -22,8 +22,7 @@ public:
     Type& Base() {
         static_assert(std::is_base_of_v<B, T>);
         const TypeInfo* base = TypeTable::Find(typeid(B));
-        if (!base)
-            throw std::logic_error("base type of " + _info.name + " is not registered yet");
+        if (!base) throw std::logic_error("base type of " + _info.name + " is not registered yet");
         _info.base = base;
         for (const FieldInfo& field : base->fields) {
             _info.fields.push_back(
@@ -32,8 +31,7 @@ public:
         for (const OperationInfo& op : base->operations) {
             OperationInfo copy = op;
             copy.invoke = [f = op.invoke](void* self, void* const* args) { f(Up<B>(self), args); };
-            if (op.read)
-                copy.read = [r = op.read](void* self) { return r(Up<B>(self)); };
+            if (op.read) copy.read = [r = op.read](void* self) { return r(Up<B>(self)); };
             _info.operations.push_back(std::move(copy));
         }
         return *this;

@@ -25,8 +25,7 @@ Registry& registry() {
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
     for (const FieldInfo& field : fields) {
-        if (field.name == fieldName)
-            return &field;
+        if (field.name == fieldName) return &field;
     }
     return nullptr;
 }
@@ -34,16 +33,14 @@ const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
 std::vector<const OperationInfo*> TypeInfo::FindOperations(std::string_view operationName) const {
     std::vector<const OperationInfo*> found;
     for (const OperationInfo& operation : operations) {
-        if (operation.name == operationName)
-            found.push_back(&operation);
+        if (operation.name == operationName) found.push_back(&operation);
     }
     return found;
 }
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t; t = t->base) {
-        if (t == &other)
-            return true;
+        if (t == &other) return true;
     }
     return false;
 }
@@ -69,16 +66,13 @@ const TypeInfo* TypeTable::Find(std::type_index type) {
 
 const TypeInfo* TypeTable::FindByName(std::string_view name, std::string* whyNot) {
     const Registry& r = registry();
-    if (auto it = r.byName.find(name); it != r.byName.end())
-        return it->second;
+    if (auto it = r.byName.find(name); it != r.byName.end()) return it->second;
     auto it = r.bySimpleName.find(name);
     if (it == r.bySimpleName.end()) {
-        if (whyNot)
-            *whyNot = "unknown type '" + std::string(name) + "'";
+        if (whyNot) *whyNot = "unknown type '" + std::string(name) + "'";
         return nullptr;
     }
-    if (it->second.size() == 1)
-        return it->second.front();
+    if (it->second.size() == 1) return it->second.front();
     if (whyNot) {
         *whyNot = "type name '" + std::string(name) + "' is ambiguous; write one of:";
         for (const TypeInfo* t : it->second)
@@ -96,8 +90,7 @@ std::vector<const TypeInfo*> TypeTable::All() {
 
 const ValueCodec& TypeTable::AddCodec(ValueCodec codec) {
     Registry& r = registry();
-    if (auto it = r.codecByType.find(codec.type); it != r.codecByType.end())
-        return *it->second;
+    if (auto it = r.codecByType.find(codec.type); it != r.codecByType.end()) return *it->second;
     const ValueCodec& stored = r.codecs.emplace_back(std::move(codec));
     r.codecByType[stored.type] = &stored;
     return stored;

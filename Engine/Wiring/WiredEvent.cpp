@@ -14,11 +14,9 @@ std::string signature(const OperationInfo& op) {
 }
 
 bool takes(const OperationInfo& op, const std::vector<std::type_index>& arguments) {
-    if (op.parameters.size() != arguments.size() || !op.invoke)
-        return false;
+    if (op.parameters.size() != arguments.size() || !op.invoke) return false;
     for (size_t i = 0; i < arguments.size(); ++i) {
-        if (op.parameters[i]->type != arguments[i])
-            return false;
+        if (op.parameters[i]->type != arguments[i]) return false;
     }
     return true;
 }
@@ -28,8 +26,7 @@ bool takes(const OperationInfo& op, const std::vector<std::type_index>& argument
 void BindWire(Wire& wire, const DataNode& where, const std::vector<std::type_index>& eventArguments,
               LoadContext& context) {
     Object* target = wire.target.GetObject();
-    if (!target)
-        return;  // already reported by the reference
+    if (!target) return;  // already reported by the reference
     const TypeInfo* type = target->GetType();
     if (!type || !type->fromObject) {
         context.Error(where, "the target of '" + wire.call + "' has no described type");
@@ -69,15 +66,12 @@ void BindWire(Wire& wire, const DataNode& where, const std::vector<std::type_ind
         std::vector<const DataNode*> values;
         size_t count = op->parameters.size();
         if (count == 0) {
-            if (!with.IsSequence() || !with.Items().empty())
-                continue;
+            if (!with.IsSequence() || !with.Items().empty()) continue;
         } else if (count == 1) {
-            if (with.IsSequence() && with.Items().empty())
-                continue;
+            if (with.IsSequence() && with.Items().empty()) continue;
             values.push_back(&with);
         } else {
-            if (!with.IsSequence() || with.Items().size() != count)
-                continue;
+            if (!with.IsSequence() || with.Items().size() != count) continue;
             for (const DataNode& item : with.Items())
                 values.push_back(&item);
         }
@@ -111,8 +105,7 @@ void BindWire(Wire& wire, const DataNode& where, const std::vector<std::type_ind
 void ReadWires(std::vector<Wire>& wires, const DataNode& node, const std::vector<std::type_index>& arguments,
                LoadContext& context) {
     wires.clear();
-    if (node.IsNull())
-        return;
+    if (node.IsNull()) return;
     if (!node.IsSequence()) {
         context.Error(node, "expected a list of wires like {target: ..., call: ...}");
         return;
@@ -153,16 +146,14 @@ void WriteWires(const std::vector<Wire>& wires, DataNode& node) {
         DataNode item = DataNode::Map();
         item.Set("target", DataNode::Scalar(ReferenceText(wire.target.GetObject()), true));
         item.Set("call", DataNode::Scalar(wire.call));
-        if (wire.hasWith)
-            item.Set("with", wire.with);
+        if (wire.hasWith) item.Set("with", wire.with);
         node.Add(std::move(item));
     }
 }
 
 void RemapWires(std::vector<Wire>& wires, const RefRemap& remap) {
     for (Wire& wire : wires) {
-        if (Object* copy = RemapObject(remap, wire.target.GetObject()))
-            wire.target.SetObject(copy);
+        if (Object* copy = RemapObject(remap, wire.target.GetObject())) wire.target.SetObject(copy);
         for (size_t i = 0; wire.operation && i < wire.fixed.size(); ++i) {
             wire.operation->parameters[i]->remap(wire.fixed[i].get(), remap);
         }
@@ -171,8 +162,7 @@ void RemapWires(std::vector<Wire>& wires, const RefRemap& remap) {
 
 void CallWire(const Wire& wire, void* const* eventArguments) {
     Object* target = wire.target.GetObject();
-    if (!target || !wire.operation)
-        return;
+    if (!target || !wire.operation) return;
     void* self = wire.targetType->fromObject(target);
     try {
         if (wire.passArguments) {
@@ -182,8 +172,7 @@ void CallWire(const Wire& wire, void* const* eventArguments) {
         std::array<void*, 8> fixed{};
         for (size_t i = 0; i < wire.fixed.size() && i < fixed.size(); ++i) {
             fixed[i] = wire.fixed[i].get();
-            if (auto refresh = wire.operation->parameters[i]->refresh)
-                refresh(fixed[i]);
+            if (auto refresh = wire.operation->parameters[i]->refresh) refresh(fixed[i]);
         }
         wire.operation->invoke(self, fixed.data());
     } catch (const std::exception& e) {

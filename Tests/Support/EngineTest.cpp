@@ -30,8 +30,7 @@ Engine::Runtime& EngineTest::Start(bool saved, uint64_t seed) {
     _runtime.reset();
     Engine::Runtime::Options options;
     options.resources = Resources();
-    if (saved)
-        options.saveFolder = SaveFolder();
+    if (saved) options.saveFolder = SaveFolder();
     options.seed = seed;
     _runtime = std::make_unique<Engine::Runtime>(options);
     return *_runtime;

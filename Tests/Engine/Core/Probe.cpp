@@ -23,8 +23,7 @@ void Probe::Describe(Engine::Type<Probe>& type) {
 }
 
 void Probe::EveryFrame() {
-    if (onFrame)
-        onFrame(*this);
+    if (onFrame) onFrame(*this);
 }
 
 void Probe::Note(const std::string& what) {

@@ -1,0 +1,81 @@
+#include <atomic>
+#include <chrono>
+#include <csignal>
+
+#include "Apps/Common/GameOptions.h"
+#include "Apps/Common/RegisterTypes.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Runtime/Runtime.h"
+
+namespace AlpacaGame {
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+void onSignal(int) {
+    stopRequested = true;
+}
+
+/// Reads the first scene and everything it names with a throw-away engine and no save.
+bool checkScene(const GameOptions& options) {
+    Engine::Runtime::Options check;
+    check.resources = options.resources;
+    Engine::Runtime runtime(check);
+    std::vector<std::string> faults = runtime.CheckScene(options.scene);
+    for (const std::string& fault : faults)
+        Engine::Log::Error(fault);
+    return faults.empty();
+}
+
+}  // namespace
+
+std::filesystem::path DefaultResources(const char* argv0) {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", error);
+    if (error) exe = std::filesystem::absolute(argv0);
+    for (std::filesystem::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path();
+         dir = dir.parent_path()) {
+        if (std::filesystem::is_directory(dir / "Resources" / "Scenes")) return dir / "Resources";
+    }
+    return "Resources";
+}
+
+int RunGame(const GameOptions& options) {
+    RegisterAllTypes();
+    if (!std::filesystem::is_directory(options.resources)) {
+        Engine::Log::Error("no Resources folder at " + options.resources.string());
+        return 2;
+    }
+    if (!checkScene(options)) return 2;
+
+    Engine::Runtime::Options run;
+    run.resources = options.resources;
+    run.saveFolder = options.saveDir;
+    run.seed = options.seed
+                   ? options.seed
+                   : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    run.fixedFrameTime = options.headless ? 1.0f / 60.0f : 0.0f;
+    std::unique_ptr<Engine::Runtime> runtime;
+    try {
+        runtime = std::make_unique<Engine::Runtime>(run);
+    } catch (const Engine::SettingsInUse& e) {
+        Engine::Log::Error(e.what());
+        return 3;
+    }
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    try {
+        runtime->LoadScene(options.scene);
+    } catch (const std::exception& e) {
+        Engine::Log::Error(e.what());
+        return 2;
+    }
+    for (uint64_t frame = 0; !runtime->QuitRequested() && !stopRequested; ++frame) {
+        if (options.frames && frame >= options.frames) break;
+        runtime->Frame();
+    }
+    runtime.reset();  // quits in good order: hooks, assets disabled, settings flushed
+    return 0;
+}
+
+}  // namespace AlpacaGame
