@@ -140,20 +140,34 @@ void Lifecycle::Deactivate(Entity& root) {
         Deactivate(*root._children[i]);
 }
 
-void Lifecycle::RunList(List list, void (*hook)(Component&)) {
-    static const char* names[ListCount] = {"FirstFrame", "EveryFrame", "LateFrame", "PhysicsStep"};
-    auto& members = lists().members[list];
+template <Lifecycle::List list, void (Component::*hook)()>
+void Lifecycle::RunList() {
+    static constexpr const char* names[ListCount] = {"FirstFrame", "EveryFrame", "LateFrame", "PhysicsStep"};
+    std::vector<Component*>& members = lists().members[list];
     const size_t count = members.size();
+    // One try around the loop keeps the per-call cost at a plain virtual call; a throw resumes after
+    // the component that threw.
     for (size_t i = 0; i < count; ++i) {
-        Component* c = members[i];
-        if (!c) continue;
-        if (list == FirstFrameList) {
-            LifecycleAccess::Leave(*c, FirstFrameList);
-            c->_started = true;
+        try {
+            for (; i < count; ++i) {
+                Component* c = members[i];
+                if (!c) continue;
+                if constexpr (list == FirstFrameList) {
+                    LifecycleAccess::Leave(*c, FirstFrameList);
+                    c->_started = true;
+                }
+                (c->*hook)();
+            }
+        } catch (const std::exception& e) {
+            Report(names[list], members[i], e);
         }
-        Guard(names[list], *c, hook);
     }
 }
+
+template void Lifecycle::RunList<Lifecycle::FirstFrameList, &Component::FirstFrame>();
+template void Lifecycle::RunList<Lifecycle::EveryFrameList, &Component::EveryFrame>();
+template void Lifecycle::RunList<Lifecycle::LateFrameList, &Component::LateFrame>();
+template void Lifecycle::RunList<Lifecycle::PhysicsStepList, &Component::PhysicsStep>();
 
 void Lifecycle::Compact() {
     if (!lists().dirty) return;

@@ -37,7 +37,8 @@ public:
     static void Forget(Scene& scene);
 
     /// Calls `hook` on each member of a list present when the call began.
-    static void RunList(List list, void (*hook)(Component&));
+    template <List list, void (Component::*hook)()>
+    static void RunList();
     /// Drops the empty places that disabled components left in the lists.
     static void Compact();
     static void Clear();

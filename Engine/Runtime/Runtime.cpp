@@ -67,7 +67,7 @@ Runtime::Runtime(Options options)
       _scene(std::make_unique<Scene>("", true)),
       _holding(std::make_unique<Scene>("holding", false)) {
     if (current) throw std::logic_error("an engine is running already");
-    _settings = _options.saveFolder.empty() ? std::make_unique<Settings>(Settings::InMemory())
+    _settings = _options.saveFolder.empty() ? std::unique_ptr<Settings>(new Settings(Settings::InMemory()))
                                             : std::make_unique<Settings>(_options.saveFolder);
     current = this;
     _lastFrame = std::chrono::steady_clock::now();
@@ -229,14 +229,14 @@ void Runtime::Frame(float deltaSeconds) {
         _time.fixedTime += _time.fixedDeltaTime;
         _time.inPhysicsStep = true;
         runPhase(FramePhase::Physics);
-        Lifecycle::RunList(Lifecycle::PhysicsStepList, [](Component& c) { c.PhysicsStep(); });
+        Lifecycle::RunList<Lifecycle::PhysicsStepList, &Component::PhysicsStep>();
         _time.inPhysicsStep = false;
     }
-    Lifecycle::RunList(Lifecycle::FirstFrameList, [](Component& c) { c.FirstFrame(); });
-    Lifecycle::RunList(Lifecycle::EveryFrameList, [](Component& c) { c.EveryFrame(); });
+    Lifecycle::RunList<Lifecycle::FirstFrameList, &Component::FirstFrame>();
+    Lifecycle::RunList<Lifecycle::EveryFrameList, &Component::EveryFrame>();
     runPhase(FramePhase::Routines);
     runPhase(FramePhase::Animation);
-    Lifecycle::RunList(Lifecycle::LateFrameList, [](Component& c) { c.LateFrame(); });
+    Lifecycle::RunList<Lifecycle::LateFrameList, &Component::LateFrame>();
     runPhase(FramePhase::Layout);
     runPhase(FramePhase::Drawing);
     runPhase(FramePhase::EndOfFrame);
