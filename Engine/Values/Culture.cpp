@@ -80,9 +80,9 @@ constexpr Culture::Data kRussianData{
 struct CultureTable {
     static const Culture invariant, english, russian;
 };
-const Culture CultureTable::invariant(kInvariantData);
-const Culture CultureTable::english(kEnglishData);
-const Culture CultureTable::russian(kRussianData);
+constinit const Culture CultureTable::invariant(kInvariantData);
+constinit const Culture CultureTable::english(kEnglishData);
+constinit const Culture CultureTable::russian(kRussianData);
 
 namespace {
 
@@ -90,7 +90,8 @@ constexpr const Culture& kInvariant = CultureTable::invariant;
 constexpr const Culture& kEnglish = CultureTable::english;
 constexpr const Culture& kRussian = CultureTable::russian;
 
-std::atomic<const Culture*> gCurrent{&kEnglish};
+// Constant-initialised, so Current() is safe from any static initialiser.
+constinit std::atomic<const Culture*> gCurrent{&kEnglish};
 
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;

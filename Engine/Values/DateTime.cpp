@@ -410,6 +410,8 @@ private:
         int n = 0;
         value = 0;
         while (n < maxDigits && _i < _text.size() && IsDigit(_text[_i])) {
+            if (value > 99'999'999)
+                return false;  // no field has so many digits
             value = value * 10 + (_text[_i++] - '0');
             ++n;
         }

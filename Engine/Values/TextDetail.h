@@ -11,15 +11,15 @@ namespace Engine::Detail {
 /// Appends v in decimal, padded with leading zeros to at least minDigits.
 inline void AppendDecimal(std::string& out, std::uint64_t v, int minDigits = 1) {
     char buffer[24];
-    int n = 0;
+    char* end = buffer + sizeof buffer;
+    char* p = end;
     do {
-        buffer[n++] = static_cast<char>('0' + v % 10);
+        *--p = static_cast<char>('0' + v % 10);
         v /= 10;
     } while (v != 0);
-    for (int i = n; i < minDigits; ++i)
-        out.push_back('0');
-    while (n > 0)
-        out.push_back(buffer[--n]);
+    if (end - p < minDigits)
+        out.append(static_cast<std::size_t>(minDigits - (end - p)), '0');
+    out.append(p, static_cast<std::size_t>(end - p));
 }
 
 /// The number of code points in UTF-8 text (bytes that do not continue a sequence).

@@ -298,6 +298,8 @@ TEST(DateTime, ParseExact) {
     EXPECT_FALSE(
         DateTime::TryParseExact("Wed 5 Mar 2024", "ddd d MMM yyyy", En(), t));  // 5 March was a Tuesday
     EXPECT_THROW(DateTime::TryParseExact("1", "z", En(), t), FormatError);
+    EXPECT_FALSE(DateTime::TryParseExact("123456789012", "yyyyyyyyyyyy", En(), t));
+    EXPECT_EQ(DateTime(2024, 1, 1).ToString("yyyyyy", En()), "002024");
 
     const DateTime precise = kSample.AddTicks(1234567);
     ASSERT_TRUE(DateTime::TryParseExact(precise.ToString("o", Ru()), "o", Ru(), t));
