@@ -13,7 +13,7 @@
 //
 // What each kind of argument writes:
 //   bool                 "True" / "False" (format ignored)
-//   integers, floats     see "Numbers" below
+//   integers, floats     see "Numbers" below (std::int8_t and std::uint8_t are numbers too)
 //   char                 the character; strings (const char*, std::string, string_view) as they are
 //   DateTime, TimeSpan   their ToString(format, culture): DateTime "G", TimeSpan "c" by default
 //   Color                "RGBA(1.000, 0.000, 0.000, 1.000)"; a format applies to each channel
