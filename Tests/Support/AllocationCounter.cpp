@@ -16,17 +16,35 @@ void* allocate(size_t size) {
 
 }  // namespace
 
-void* operator new(size_t size) { return allocate(size); }
-void* operator new[](size_t size) { return allocate(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, size_t) noexcept { std::free(memory); }
+void* operator new(size_t size) {
+    return allocate(size);
+}
+void* operator new[](size_t size) {
+    return allocate(size);
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, size_t) noexcept {
+    std::free(memory);
+}
 
 namespace Tests {
 
-AllocationCounter::AllocationCounter() : _start(allocations) { ++counting; }
-AllocationCounter::~AllocationCounter() { --counting; }
-size_t AllocationCounter::Count() const { return allocations - _start; }
+AllocationCounter::AllocationCounter() : _start(allocations) {
+    ++counting;
+}
+AllocationCounter::~AllocationCounter() {
+    --counting;
+}
+size_t AllocationCounter::Count() const {
+    return allocations - _start;
+}
 
 }  // namespace Tests
