@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "Engine/Core/ComponentMemory.h"
 #include "Engine/Core/Object.h"
 
 namespace Engine {
@@ -17,7 +18,14 @@ public:
     Component(const Component& other) : Object(other), _enabled(other._enabled) {}
     Component& operator=(const Component&) = delete;
 
+    static void* operator new(size_t size) { return ComponentMemory::Allocate(size); }
+    static void operator delete(void* memory, size_t size) noexcept {
+        ComponentMemory::Release(memory, size);
+    }
+
     Entity& GetEntity() const { return *_entity; }
+    const std::string& Name() const override;
+    void SetName(std::string name) override;
     Transform& GetTransform() const;
 
     bool IsEnabled() const { return _enabled; }
@@ -45,11 +53,11 @@ private:
     friend class Entity;
     friend class Lifecycle;
     friend struct LifecycleAccess;
-    Entity* _entity = nullptr;
     bool _enabled = true;
     bool _woken = false;
     bool _live = false;
     bool _started = false;
+    Entity* _entity = nullptr;
     int _listSlots[4] = {-1, -1, -1, -1};
 };
 
