@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -90,13 +92,24 @@ TEST_F(CommandLineTest, ASecondGameOnTheSameSaveSaysSoAndTheFirstQuitsInGoodOrde
     Write("Scenes/Game.yaml", "entities: [{name: World}]");
     BackgroundProcess first(ALPACA_GAME_BINARY, {"--resources", Resources().string(), "--save-dir",
                                                  SaveFolder().string(), "--headless"});
-    ProcessResult second;
-    // The first holds the lock once it has read its data; try until it does.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        second = Game({"--headless", "--frames", "1"});
-        if (second.exitCode != 0) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Wait until the first holds the lock on its save; the kernel's lock table says so without a
+    // second lock that could race with it.
+    auto held = [this] {
+        struct stat info {};
+        if (stat((SaveFolder() / "settings.lock").c_str(), &info) != 0) return false;
+        std::ifstream locks("/proc/locks");
+        std::string line;
+        std::string inode = ":" + std::to_string(info.st_ino) + " ";
+        while (std::getline(locks, line)) {
+            if (line.find("FLOCK") != std::string::npos && line.find(inode) != std::string::npos) return true;
+        }
+        return false;
+    };
+    for (int attempt = 0; attempt < 200 && !held(); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
+    ASSERT_TRUE(held());
+    ProcessResult second = Game({"--headless", "--frames", "1"});
     EXPECT_EQ(second.exitCode, 3) << second.output;
     EXPECT_NE(second.output.find("error: another game is using the save folder"), std::string::npos)
         << second.output;
