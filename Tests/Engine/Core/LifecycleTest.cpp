@@ -2,6 +2,7 @@
 
 #include "Tests/Engine/Core/Probe.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/LogGuard.h"
 
 namespace Tests {
 namespace {
@@ -114,6 +115,54 @@ TEST_F(LifecycleTest, CallbacksSkipHandlersAddedOrRemovedDuringARaiseAndThoseWho
     calls.clear();
     callback.Invoke(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"first 2", "added"})) << "the owner is gone";
+}
+
+}  // namespace
+}  // namespace Tests
+
+namespace Tests {
+namespace {
+
+TEST_F(LifecycleTest, AHookThatThrowsIsLoggedAndTheOthersStillGetTheirFrame) {
+    Write("Scenes/Main.yaml", R"(
+entities:
+  - {name: A, components: [{Probe: {}}]}
+  - {name: B, components: [{Probe: {}}]}
+)");
+    Start().LoadScene("Main");
+    ProbeAt("/A").onFrame = [](Probe&) { throw std::runtime_error("out of hay"); };
+    int bFrames = 0;
+    ProbeAt("/B").onFrame = [&](Probe&) { ++bFrames; };
+    {
+        ExpectLogError first("EveryFrame: out of hay (at /A:Probe)");
+        ExpectLogError second("EveryFrame: out of hay (at /A:Probe)");
+        Frames(2);
+    }
+    EXPECT_EQ(bFrames, 2);
+}
+
+TEST_F(LifecycleTest, ASceneAskedForFromACallbackReplacesTheOldOneAtTheEndOfThatFrame) {
+    Write("Scenes/Main.yaml",
+          "entities: [{name: A, components: [{Probe: {}}]}, {name: B, components: [{Probe: {}}]}]");
+    Write("Scenes/Next.yaml", "entities: [{name: C, components: [{Probe: {}}]}]");
+    Start().LoadScene("Main");
+    Frames(1);
+    Take();
+    ProbeAt("/A").onFrame = [this](Probe& self) {
+        Engine().RequestScene("Next");
+        self.Note("asked");
+    };
+    ProbeAt("/B").onFrame = [](Probe& self) { self.Note("still here"); };
+    Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"A asked", "B still here", "A Disabled", "A Destroyed",
+                                                "B Disabled", "B Destroyed", "C Woken", "C Enabled"}));
+    EXPECT_EQ(Engine().ActiveScene().Name(), "Next");
+    {
+        ExpectLogError missing("no scene 'Nowhere'");
+        Engine().RequestScene("Nowhere");
+        Frames(1);
+    }
+    EXPECT_EQ(Engine().ActiveScene().Name(), "Next") << "a scene that cannot load leaves the running one";
 }
 
 }  // namespace
