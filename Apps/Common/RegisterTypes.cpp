@@ -1,6 +1,7 @@
 #include "Apps/Common/RegisterTypes.h"
 
 #include "Engine/Types/Register.h"
+#include "GameCore/Foundation/Sets/RegisterSetTypes.h"
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
 
 namespace AlpacaGame {
@@ -9,6 +10,7 @@ void RegisterAllTypes() {
     static const bool done = [] {
         Engine::RegisterEngineTypes();
         GameCore::RegisterVariableTypes();
+        GameCore::RegisterSetTypes();
         return true;
     }();
     (void)done;
