@@ -7,6 +7,8 @@
 
 namespace Tests {
 
+int FlowHost::allTicks = 0;
+
 void FlowHost::Describe(Engine::Type<FlowHost>& type) {
     type.Operation("Tick", &FlowHost::Tick)
         .Operation("Fail", &FlowHost::Fail)
@@ -53,6 +55,7 @@ FlowTest::FlowTest() {
     }();
     (void)registered;
     Journal().clear();
+    FlowHost::allTicks = 0;
     Start();
 }
 

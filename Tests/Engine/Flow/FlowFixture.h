@@ -20,12 +20,17 @@ public:
     void EveryFrame() override;
     void LateFrame() override;
 
-    void Tick() { ++ticks; }
+    void Tick() {
+        ++ticks;
+        ++allTicks;
+    }
     void Fail();
     void Add(int amount) { ticks += amount; }
 
     int ticks = 0;
     bool noting = false;
+    /// Every host's ticks since the test began: counts calls that should not happen to a host that went.
+    static int allTicks;
 };
 
 /// Writes to the journal when it goes: shows when a routine's locals are destructed.
