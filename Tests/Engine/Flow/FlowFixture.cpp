@@ -18,6 +18,8 @@ void FlowHost::Describe(Engine::Type<FlowHost>& type) {
 void FlowHost::EveryFrame() {
     if (noting)
         Note("every");
+    if (onFrame)
+        onFrame();
 }
 
 void FlowHost::LateFrame() {

@@ -29,6 +29,8 @@ public:
 
     int ticks = 0;
     bool noting = false;
+    /// Runs in EveryFrame.
+    std::function<void()> onFrame;
     /// Every host's ticks since the test began: counts calls that should not happen to a host that went.
     static int allTicks;
 };

@@ -40,11 +40,22 @@ Engine::Routine Starter(Engine::Ref<FlowHost> host) {
     host->StartRoutine(Steps("started", 2));
 }
 
-TEST_F(RoutineTest, ARoutineStartedByAnotherIsNotResumedAgainInThatFrame) {
-    FlowHost& host = MakeHost("A");
-    host.StartRoutine(Starter(&host));
-    Frames(2);
-    EXPECT_EQ(Journal(), (Strings{"1 started 0", "2 started 1"}));
+TEST_F(RoutineTest, ARoutineStartedDuringAFrameIsNotResumedAgainInIt) {
+    for (bool fromHook : {true, false}) {
+        Start();
+        Journal().clear();
+        FlowHost& host = MakeHost("A");
+        if (fromHook) {
+            host.onFrame = [&host] {
+                if (Engine::Time::FrameCount() == 1)
+                    host.StartRoutine(Steps("started", 2));
+            };
+        } else {
+            host.StartRoutine(Starter(&host));
+        }
+        Frames(2);
+        EXPECT_EQ(Journal(), (Strings{"1 started 0", "2 started 1"})) << (fromHook ? "hook" : "routine");
+    }
 }
 
 Engine::Routine Waits() {
@@ -150,13 +161,15 @@ TEST_F(RoutineTest, ARoutineThatEndsItselfIsNeverResumed) {
             Engine::Ref<Engine::Entity> entity(&host.GetEntity());
             Engine::RoutineHandle self;
             self = host.StartRoutine(EndsItself(&host, ending, steps, &self));
-            Frames(3);
+            Frames(steps - 1);
+            const Strings ended{"step", "after", "locals gone"};
+            EXPECT_EQ(Journal(), ended) << "ending " << static_cast<int>(ending) << " in step " << steps;
+            EXPECT_EQ(RunningRoutines(), 0u);
+            Frames(2);
             if (entity)
                 entity->SetActive(true);
             Frames(2);
-            EXPECT_EQ(Journal(), (Strings{"step", "after", "locals gone"}))
-                << "ending " << static_cast<int>(ending) << " in step " << steps;
-            EXPECT_EQ(RunningRoutines(), 0u);
+            EXPECT_EQ(Journal(), ended) << "ending " << static_cast<int>(ending) << " in step " << steps;
             if (entity)
                 Engine().DestroyNow(*entity);
         }

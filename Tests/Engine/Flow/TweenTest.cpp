@@ -116,30 +116,34 @@ TEST_F(TweenTest, SequencePlacesItsTweensAndCallsOnOneTimeline) {
 TEST_F(TweenTest, ALoopingSequenceRewindsItsTweens) {
     struct Case {
         LoopType type;
-        float a, b;  // at 1.25 s
+        float middle, end;  // 0.6 s into the second loop, and at the end
         Strings calls;
     };
     const Case cases[] = {
-        {LoopType::Restart, 0.5f, 0, {"60 call", "120 call"}},
-        {LoopType::Yoyo, 1, 0.5f, {"60 call"}},
+        {LoopType::Restart, 1.2f, 2, {"60 call", "85 call"}},
+        {LoopType::Yoyo, 0.8f, 0, {"60 call"}},
     };
     for (const Case& c : cases) {
         Start();
         Journal().clear();
-        float a = 0, b = 0;
+        float x = 0;
+        // Both drive one value: going back, the first one's values must win.
+        auto tween = [&x](float to) {
+            return Engine::Tweens::To(
+                       nullptr, [&x] { return x; }, [&x](float v) { x = v; }, to, 0.5f)
+                .SetEase(Ease::Linear);
+        };
         Engine::Tweens::NewSequence()
-            .Append(Noting("a", 0.5f, &a))
-            .Append(Noting("b", 0.5f, &b))
+            .Append(tween(1))
+            .Append(tween(2))
             .AppendCallback([] { Note("call"); })
             .SetLoops(2, c.type);
-        Frames(75);
-        EXPECT_NEAR(a, c.a, 1e-3);
-        EXPECT_NEAR(b, c.b, 1e-3);
         Frames(60);
-        Strings calls;
-        std::copy_if(Journal().begin(), Journal().end(), std::back_inserter(calls),
-                     [](const std::string& line) { return line.ends_with("call"); });
-        EXPECT_EQ(calls, c.calls);
+        Engine().Frame(0.6f);  // one long frame passes a whole tween
+        EXPECT_NEAR(x, c.middle, 1e-3);
+        Frames(30);
+        EXPECT_NEAR(x, c.end, 1e-3);
+        EXPECT_EQ(Journal(), c.calls);
         Stop();
     }
 }
