@@ -61,7 +61,6 @@ public:
 
     void Add(std::shared_ptr<Detail::WatchEntry> entry);
     void Advance();
-    size_t Count() const { return _entries.size(); }
 
 private:
     const TimeState& _time;

@@ -168,6 +168,21 @@ TEST_F(TweenTest, KillStopsWhereItIsOrJumpsToTheEnd) {
     }
 }
 
+TEST_F(TweenTest, PauseHoldsItAndPlayGoesOn) {
+    float value = -1;
+    Engine::TweenHandle tween = Value(0, 10, 1, [&](float v) { value = v; }).SetEase(Ease::Linear);
+    Frames(30);
+    tween.Pause();
+    Frames(30);
+    EXPECT_NEAR(value, 5, 1e-3);
+    EXPECT_TRUE(tween.IsActive());
+    EXPECT_FALSE(tween.IsPlaying());
+    tween.Play();
+    Frames(30);
+    EXPECT_NEAR(value, 10, 1e-3);
+    EXPECT_FALSE(tween.IsActive());
+}
+
 TEST_F(TweenTest, CompletingASequenceEndsItsTweensAndMakesItsCalls) {
     float a = 0;
     Engine::Sequence sequence = Engine::Tweens::NewSequence()
