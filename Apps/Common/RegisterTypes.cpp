@@ -1,6 +1,8 @@
 #include "Apps/Common/RegisterTypes.h"
 
 #include "Engine/Types/Register.h"
+#include "GameCore/Foundation/Debug/RegisterDebugTypes.h"
+#include "GameCore/Foundation/Events/RegisterEventTypes.h"
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
 
 namespace AlpacaGame {
@@ -9,6 +11,8 @@ void RegisterAllTypes() {
     static const bool done = [] {
         Engine::RegisterEngineTypes();
         GameCore::RegisterVariableTypes();
+        GameCore::RegisterDebugTypes();
+        GameCore::RegisterEventTypes();
         return true;
     }();
     (void)done;
