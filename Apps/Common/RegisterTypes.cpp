@@ -1,5 +1,6 @@
 #include "Apps/Common/RegisterTypes.h"
 
+#include "Engine/Input/Input.h"
 #include "Engine/Types/Register.h"
 #include "GameCore/Foundation/Debug/RegisterDebugTypes.h"
 #include "GameCore/Foundation/Events/RegisterEventTypes.h"
@@ -10,6 +11,7 @@ namespace AlpacaGame {
 void RegisterAllTypes() {
     static const bool done = [] {
         Engine::RegisterEngineTypes();
+        Engine::RegisterInputTypes();
         GameCore::RegisterVariableTypes();
         GameCore::RegisterDebugTypes();
         GameCore::RegisterEventTypes();

@@ -5,6 +5,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Values/Math.h"
 #include "GameCore/Foundation/Events/GameEvent.h"
+#include "GameCore/Foundation/Events/GameEventListenerFloat.h"
 #include "GameCore/Foundation/Events/TypedGameEvent.h"
 
 namespace GameCore {
