@@ -1,7 +1,10 @@
 #include "Apps/Common/RegisterTypes.h"
 
+#include "Engine/Input/Input.h"
 #include "Engine/Types/Register.h"
 #include "GameCore/Foundation/Sets/RegisterSetTypes.h"
+#include "GameCore/Foundation/Debug/RegisterDebugTypes.h"
+#include "GameCore/Foundation/Events/RegisterEventTypes.h"
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
 
 namespace AlpacaGame {
@@ -9,8 +12,11 @@ namespace AlpacaGame {
 void RegisterAllTypes() {
     static const bool done = [] {
         Engine::RegisterEngineTypes();
+        Engine::RegisterInputTypes();
         GameCore::RegisterVariableTypes();
         GameCore::RegisterSetTypes();
+        GameCore::RegisterDebugTypes();
+        GameCore::RegisterEventTypes();
         return true;
     }();
     (void)done;
