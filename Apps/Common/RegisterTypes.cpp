@@ -2,6 +2,7 @@
 
 #include "Engine/Types/Register.h"
 #include "GameCore/Foundation/Sets/RegisterSetTypes.h"
+#include "GameCore/Foundation/Transforms/RegisterTransformTypes.h"
 
 namespace AlpacaGame {
 
@@ -9,6 +10,7 @@ void RegisterAllTypes() {
     static const bool done = [] {
         Engine::RegisterEngineTypes();
         GameCore::RegisterSetTypes();
+        GameCore::RegisterTransformTypes();
         return true;
     }();
     (void)done;
