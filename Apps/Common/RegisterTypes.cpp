@@ -1,6 +1,8 @@
 #include "Apps/Common/RegisterTypes.h"
 
 #include "Engine/Types/Register.h"
+#include "GameCore/Foundation/Sets/RegisterSetTypes.h"
+#include "GameCore/Foundation/Transforms/RegisterTransformTypes.h"
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
 
 namespace AlpacaGame {
@@ -9,6 +11,8 @@ void RegisterAllTypes() {
     static const bool done = [] {
         Engine::RegisterEngineTypes();
         GameCore::RegisterVariableTypes();
+        GameCore::RegisterSetTypes();
+        GameCore::RegisterTransformTypes();
         return true;
     }();
     (void)done;
