@@ -1,6 +1,7 @@
 #include "Apps/Common/RegisterTypes.h"
 
 #include "Engine/Types/Register.h"
+#include "GameCore/Foundation/Selectors/RegisterSelectorTypes.h"
 #include "GameCore/Foundation/Sets/RegisterSetTypes.h"
 #include "GameCore/Foundation/Transforms/RegisterTransformTypes.h"
 
@@ -11,6 +12,7 @@ void RegisterAllTypes() {
         Engine::RegisterEngineTypes();
         GameCore::RegisterSetTypes();
         GameCore::RegisterTransformTypes();
+        GameCore::RegisterSelectorTypes();
         return true;
     }();
     (void)done;
