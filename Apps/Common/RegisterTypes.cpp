@@ -4,12 +4,14 @@
 #include "GameCore/Foundation/Selectors/RegisterSelectorTypes.h"
 #include "GameCore/Foundation/Sets/RegisterSetTypes.h"
 #include "GameCore/Foundation/Transforms/RegisterTransformTypes.h"
+#include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
 
 namespace AlpacaGame {
 
 void RegisterAllTypes() {
     static const bool done = [] {
         Engine::RegisterEngineTypes();
+        GameCore::RegisterVariableTypes();
         GameCore::RegisterSetTypes();
         GameCore::RegisterTransformTypes();
         GameCore::RegisterSelectorTypes();
