@@ -4,6 +4,7 @@
 #include "Engine/Types/Register.h"
 #include "GameCore/Foundation/Debug/RegisterDebugTypes.h"
 #include "GameCore/Foundation/Events/RegisterEventTypes.h"
+#include "GameCore/Foundation/Selectors/RegisterSelectorTypes.h"
 #include "GameCore/Foundation/Sets/RegisterSetTypes.h"
 #include "GameCore/Foundation/Transforms/RegisterTransformTypes.h"
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
@@ -20,6 +21,7 @@ void RegisterAllTypes() {
         GameCore::RegisterEventTypes();
         GameCore::RegisterTransformTypes();
         GameCore::RegisterSetTypes();
+        GameCore::RegisterSelectorTypes();
         return true;
     }();
     (void)done;
