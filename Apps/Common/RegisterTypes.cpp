@@ -1,6 +1,9 @@
 #include "Apps/Common/RegisterTypes.h"
 
+#include "Engine/Input/Input.h"
 #include "Engine/Types/Register.h"
+#include "GameCore/Foundation/Debug/RegisterDebugTypes.h"
+#include "GameCore/Foundation/Events/RegisterEventTypes.h"
 #include "GameCore/Foundation/Selectors/RegisterSelectorTypes.h"
 #include "GameCore/Foundation/Sets/RegisterSetTypes.h"
 #include "GameCore/Foundation/Transforms/RegisterTransformTypes.h"
@@ -9,11 +12,15 @@
 namespace AlpacaGame {
 
 void RegisterAllTypes() {
+    // Bases before the types that build on them: each floor and folder after those it uses.
     static const bool done = [] {
         Engine::RegisterEngineTypes();
+        Engine::RegisterInputTypes();
         GameCore::RegisterVariableTypes();
-        GameCore::RegisterSetTypes();
+        GameCore::RegisterDebugTypes();
+        GameCore::RegisterEventTypes();
         GameCore::RegisterTransformTypes();
+        GameCore::RegisterSetTypes();
         GameCore::RegisterSelectorTypes();
         return true;
     }();

@@ -11,6 +11,15 @@
 
 namespace Engine {
 
+const std::string& Component::Name() const {
+    static const std::string none;
+    return _entity ? _entity->Name() : none;
+}
+
+void Component::SetName(std::string name) {
+    if (_entity) _entity->SetName(std::move(name));
+}
+
 Transform& Component::GetTransform() const {
     return _entity->GetTransform();
 }

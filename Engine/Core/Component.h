@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Core/ComponentMemory.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Flow/Routine.h"
 
@@ -19,7 +20,14 @@ public:
     Component(const Component& other) : Object(other), _enabled(other._enabled) {}
     Component& operator=(const Component&) = delete;
 
+    static void* operator new(size_t size) { return ComponentMemory::Allocate(size); }
+    static void operator delete(void* memory, size_t size) noexcept {
+        ComponentMemory::Release(memory, size);
+    }
+
     Entity& GetEntity() const { return *_entity; }
+    const std::string& Name() const override;
+    void SetName(std::string name) override;
     Transform& GetTransform() const;
 
     bool IsEnabled() const { return _enabled; }
@@ -65,13 +73,14 @@ private:
     friend class Lifecycle;
     friend struct LifecycleAccess;
     friend class RoutineScheduler;
-    Entity* _entity = nullptr;
-    bool _enabled = true;
-    bool _woken = false;
-    bool _live = false;
-    bool _started = false;
-    int _listSlots[4] = {-1, -1, -1, -1};
+    // Packed so that a small component's own fields still share the first cache line.
+    bool _enabled : 1 = true;
+    bool _woken : 1 = false;
+    bool _live : 1 = false;
+    bool _started : 1 = false;
     uint32_t _routineCount = 0;  // lets deactivation skip the routine list for most components
+    Entity* _entity = nullptr;
+    int _listSlots[4] = {-1, -1, -1, -1};
 };
 
 }  // namespace Engine

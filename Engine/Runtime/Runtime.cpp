@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Flow/Flow.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Loading/Copy.h"
 #include "Engine/Loading/EntityReader.h"
 #include "Engine/Log/Log.h"
@@ -75,6 +76,7 @@ Runtime::Runtime(Options options)
     _flow = std::make_unique<Flow>(_time);
     OnPhase(FramePhase::Routines, [this] { _flow->Advance(); });
     OnPhase(FramePhase::EndOfFrame, [this] { _flow->AdvanceEndOfFrame(); });
+    Input::Attach(*this);
 }
 
 Runtime::~Runtime() {

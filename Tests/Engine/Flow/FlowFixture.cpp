@@ -1,5 +1,8 @@
 #include "Tests/Engine/Flow/FlowFixture.h"
 
+#include "Engine/Log/LogCapture.h"
+#include "Tests/Support/LogGuard.h"
+
 #include <sstream>
 #include <stdexcept>
 
@@ -16,15 +19,12 @@ void FlowHost::Describe(Engine::Type<FlowHost>& type) {
 }
 
 void FlowHost::EveryFrame() {
-    if (noting)
-        Note("every");
-    if (onFrame)
-        onFrame();
+    if (noting) Note("every");
+    if (onFrame) onFrame();
 }
 
 void FlowHost::LateFrame() {
-    if (noting)
-        Note("late");
+    if (noting) Note("late");
 }
 
 void FlowHost::Fail() {
@@ -39,13 +39,11 @@ void Note(const std::string& what) {
 bool HasErrorLine(const std::string& log, std::initializer_list<std::string> parts) {
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);) {
-        if (!line.starts_with("error:"))
-            continue;
+        if (!line.starts_with("error:")) continue;
         bool all = true;
         for (const std::string& part : parts)
             all = all && line.find(part) != std::string::npos;
-        if (all)
-            return true;
+        if (all) return true;
     }
     return false;
 }
@@ -66,9 +64,14 @@ FlowHost& FlowTest::MakeHost(const std::string& name) {
 }
 
 std::string FlowTest::ErrorsOf(const std::function<void()>& work) {
-    testing::internal::CaptureStderr();
+    AllowLogErrors allow;
+    Engine::LogCapture capture(Engine::LogCapture::Mode::Swallow);
     work();
-    return testing::internal::GetCapturedStderr();
+    std::string errors;
+    for (const Engine::LogLine& line : capture.Lines()) {
+        if (line.level == Engine::LogLevel::Error) errors += "error: " + line.text + "\n";
+    }
+    return errors;
 }
 
 }  // namespace Tests

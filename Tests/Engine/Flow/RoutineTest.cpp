@@ -47,8 +47,7 @@ TEST_F(RoutineTest, ARoutineStartedDuringAFrameIsNotResumedAgainInIt) {
         FlowHost& host = MakeHost("A");
         if (fromHook) {
             host.onFrame = [&host] {
-                if (Engine::Time::FrameCount() == 1)
-                    host.StartRoutine(Steps("started", 2));
+                if (Engine::Time::FrameCount() == 1) host.StartRoutine(Steps("started", 2));
             };
         } else {
             host.StartRoutine(Starter(&host));
@@ -154,8 +153,7 @@ TEST_F(RoutineTest, ARoutineThatEndsItselfIsNeverResumed) {
     for (Ending ending : endings) {
         // StopSelf needs the handle, which exists only once the first step is over.
         for (int steps : {1, 2}) {
-            if (ending == Ending::StopSelf && steps == 1)
-                continue;
+            if (ending == Ending::StopSelf && steps == 1) continue;
             Journal().clear();
             FlowHost& host = MakeHost("A");
             Engine::Ref<Engine::Entity> entity(&host.GetEntity());
@@ -166,12 +164,10 @@ TEST_F(RoutineTest, ARoutineThatEndsItselfIsNeverResumed) {
             EXPECT_EQ(Journal(), ended) << "ending " << static_cast<int>(ending) << " in step " << steps;
             EXPECT_EQ(RunningRoutines(), 0u);
             Frames(2);
-            if (entity)
-                entity->SetActive(true);
+            if (entity) entity->SetActive(true);
             Frames(2);
             EXPECT_EQ(Journal(), ended) << "ending " << static_cast<int>(ending) << " in step " << steps;
-            if (entity)
-                Engine().DestroyNow(*entity);
+            if (entity) Engine().DestroyNow(*entity);
         }
     }
 }
@@ -248,8 +244,7 @@ Engine::Routine Child(bool fail) {
     Note("child");
     co_await Engine::NextFrame();
     co_await Engine::NextFrame();
-    if (fail)
-        throw std::runtime_error("child failed");
+    if (fail) throw std::runtime_error("child failed");
     Note("child done");
 }
 

@@ -166,8 +166,7 @@ TEST_F(WatchTest, AFailingHandlerIsLoggedAndEndsOnlyItsSubscription) {
     int source = 0, other = 0;
     Engine::Subscription failing =
         Engine::Watch::EveryFrame(&host, [&] { return source; }).Subscribe([](int v) {
-            if (v > 0)
-                throw std::runtime_error("handler failed");
+            if (v > 0) throw std::runtime_error("handler failed");
         });
     Engine::Watch::EveryFrame(&host, [&] { return source; }).Subscribe([&] { ++other; });
     source = 1;
