@@ -126,10 +126,6 @@ std::string AddSpace(std::string_view mystring) {
     return result;
 }
 
-std::string CollectionHead(bool present, size_t count, std::string_view typeName) {
-    return Engine::Format("{0} items {1}\n------\n", present ? std::to_string(count) : "Null", typeName);
-}
-
 void LogColor(const Engine::Color& color, bool useAlpha) {
     Engine::Log::Info("#" + ColorExtensions::ToString(color, useAlpha, false));
 }
