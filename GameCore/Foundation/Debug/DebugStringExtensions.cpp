@@ -19,7 +19,7 @@ std::string logContext(const Engine::Object* object) {
 
 std::string targetName(const Engine::WireListing& wire) {
     const Engine::Object* target = wire.target.GetObject();
-    return target ? target->Name() : "null";
+    return target ? ObjectName(*target) : "null";
 }
 
 template <class... Args>

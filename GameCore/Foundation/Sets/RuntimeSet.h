@@ -9,12 +9,12 @@
 
 #include "Engine/Core/Asset.h"
 #include "Engine/Core/Ref.h"
-#include "Engine/Log/Log.h"
 #include "Engine/Types/Type.h"
 #include "Engine/Wiring/WiredEvent.h"
+#include "GameCore/Foundation/Debug/DebugStringExtensions.h"
 #include "GameCore/Foundation/Utilities/EmptyValue.h"
 #include "GameCore/Foundation/Utilities/RandomStack.h"
-#include "GameCore/Foundation/Utilities/Tools.h"
+#include "GameCore/Foundation/Utilities/SimpleExtentions.h"
 
 namespace GameCore {
 
@@ -25,14 +25,12 @@ struct SetItem {
     using Stored = T;
     static T Out(const Stored& item) { return item; }
     static bool Live(const Stored&) { return true; }
-    static const T& Shown(const Stored& item) { return item; }
 };
 template <class U>
 struct SetItem<U*> {
     using Stored = Engine::Ref<U>;
     static U* Out(const Stored& item) { return item.Get(); }
     static bool Live(const Stored& item) { return static_cast<bool>(item); }
-    static std::string Shown(const Stored& item) { return item ? item->Name() : "null"; }
 };
 
 /// A data asset holding a duplicate-free list in insertion order, announcing each add and remove.
@@ -202,13 +200,10 @@ public:
         return SetItem<T>::Out(_randomStack->Get());
     }
 
-    /// Writes the items as one plain log line.
+    /// Writes the items as one plain log line, in the debug lines' collection listing.
     void Log() const {
-        std::string text =
-            Tools::CollectionHead(!_listMissing, _items.size(), Engine::CodecFor<T>().typeName);
-        for (const Item& item : _items)
-            Engine::FormatTo(text, "{0}\n", SetItem<T>::Shown(item));
-        Engine::Log::Info(text, Path());
+        const std::vector<T> items = ToArray();
+        DebugStringExtensions::Log(_listMissing ? nullptr : &items, true);
     }
 
 protected:

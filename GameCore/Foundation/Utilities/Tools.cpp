@@ -81,6 +81,16 @@ std::vector<Engine::Entity*> GetAllChilds(Engine::Entity& entity) {
     return found;
 }
 
+Engine::RoutineHandle DelayAction(Engine::Component& component, float timeDelay,
+                                  std::function<void()> action) {
+    return component.StartRoutine(DelayRoutine(timeDelay, std::move(action)));
+}
+
+Engine::Routine DelayRoutine(float timeDelay, std::function<void()> action) {
+    co_await Engine::Seconds(timeDelay);
+    if (action) action();
+}
+
 std::string LogTextInColor(std::string_view text, const Engine::Color& color) {
     return Engine::Format("<b><color=\"#{0}\">{1}</color></b>", Engine::ToHtmlRGB(color), text);
 }
@@ -114,10 +124,6 @@ std::string AddSpace(std::string_view mystring) {
         result += c;
     }
     return result;
-}
-
-std::string CollectionHead(bool present, size_t count, std::string_view typeName) {
-    return Engine::Format("{0} items {1}\n------\n", present ? std::to_string(count) : "Null", typeName);
 }
 
 void LogColor(const Engine::Color& color, bool useAlpha) {

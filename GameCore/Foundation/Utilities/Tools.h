@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "Engine/Core/Entity.h"
-#include "Engine/Data/Codec.h"
 #include "Engine/Data/Enums.h"
+#include "Engine/Flow/Routine.h"
 #include "Engine/Values/Color.h"
 #include "Engine/Values/Format.h"
+#include "GameCore/Foundation/Debug/DebugStringExtensions.h"
 #include "GameCore/Foundation/Utilities/RandomStack.h"
 #include "GameCore/Foundation/Utilities/SimpleExtentions.h"
 
@@ -69,6 +70,12 @@ std::vector<Engine::Transform*> GetChilds(Engine::Transform& transform);
 std::vector<Engine::Transform*> GetAllChilds(Engine::Transform& transform);
 std::vector<Engine::Entity*> GetAllChilds(Engine::Entity& entity);
 
+/// Calls the action after timeDelay seconds of scaled time, as a routine of the host component.
+Engine::RoutineHandle DelayAction(Engine::Component& component, float timeDelay,
+                                  std::function<void()> action);
+/// Waits timeDelay seconds of scaled time (a time scale of 0 holds it), then calls the action.
+Engine::Routine DelayRoutine(float timeDelay, std::function<void()> action);
+
 /// The text in a colour tag whose colour stands between double quotation marks.
 std::string LogTextInColor(std::string_view text, const Engine::Color& color);
 /// Destroys at the end of the frame.
@@ -79,16 +86,14 @@ void LogCollections(const std::vector<std::vector<std::string>>& collections);
 /// A space before every capital, so a leading capital gets a leading space.
 std::string AddSpace(std::string_view mystring);
 
-/// The head of a collection listing: "3 items integer\n------\n", or "Null items ..." for none.
-std::string CollectionHead(bool present, size_t count, std::string_view typeName);
-
-/// The listing of a collection (null: missing), each item mapped by `selector` and written with
-/// Format + separator, the item as argument 0 and `ps` after it. Returns the text; logs nothing.
+/// The collection listing of the debug lines (null: missing), each item mapped by `selector` and
+/// written with Format + separator, the item as argument 0 and `ps` after it. Logs nothing.
 template <class T, class Selector, Engine::Formattable... Ps>
 std::string LogCollection(const std::vector<T>* collection, Selector selector, std::string_view Format,
                           std::string_view separator, const Ps&... ps) {
-    std::string text = CollectionHead(collection != nullptr, collection ? collection->size() : 0,
-                                      Engine::CodecFor<T>().typeName);
+    const std::string count = collection ? std::to_string(collection->size()) : std::string();
+    std::string text =
+        DebugStringExtensions::Detail::CollectionHead(collection ? &count : nullptr, TypeName<T>());
     if (!collection) return text;
     const std::string pattern = std::string(Format) + std::string(separator);
     for (const T& item : *collection)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Log/LogCapture.h"
 #include "GameCore/Foundation/Sets/EntityRuntimeConstCollection.h"
 #include "GameCore/Foundation/Sets/TransformRuntimeSet.h"
 #include "Tests/Engine/Core/Probe.h"
@@ -53,6 +54,12 @@ entities:
 
 TEST_F(TransformRuntimeSetTest, NearestPrefersTheFirstRegisteredAndSkipsTheDestroyed) {
     ASSERT_EQ(animals->Count(), 3);
+    {
+        Engine::LogCapture log(Engine::LogCapture::Mode::Swallow);
+        animals->Log();
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].text.rfind("3 items Transform\n------\nFar", 0), 0u) << log.Lines()[0].text;
+    }
     const Engine::Transform& target = At("/Target").GetTransform();
     EXPECT_EQ(animals->FindNearWith(target), &At("/Left").GetTransform()) << "Left and Right tie";
     Engine().DestroyNow(At("/Left"));

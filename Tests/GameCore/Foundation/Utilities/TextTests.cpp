@@ -61,11 +61,11 @@ TEST(StringExtensionsTest, SearchesAndFormats) {
 
 TEST(ToolsListingTest, CollectionListing) {
     std::vector<int> numbers{1, 2, 3};
-    EXPECT_EQ(GameCore::Tools::LogCollection(&numbers), "3 items integer\n------\n1\n2\n3\n");
+    EXPECT_EQ(GameCore::Tools::LogCollection(&numbers), "3 items Int\n------\n1\n2\n3\n");
     EXPECT_EQ(GameCore::Tools::LogCollection(
                   &numbers, [](int n) { return n * 10; }, "{0}/{1}", ";", 7),
-              "3 items integer\n------\n10/7;20/7;30/7;");
-    EXPECT_EQ(GameCore::Tools::LogCollection<int>(nullptr), "Null items integer\n------\n");
+              "3 items Int\n------\n10/7;20/7;30/7;");
+    EXPECT_EQ(GameCore::Tools::LogCollection<int>(nullptr), "Null items Int\n------\n");
 }
 
 }  // namespace
