@@ -4,6 +4,9 @@
 #include "Engine/Types/Register.h"
 #include "GameCore/Foundation/Debug/RegisterDebugTypes.h"
 #include "GameCore/Foundation/Events/RegisterEventTypes.h"
+#include "GameCore/Foundation/Selectors/RegisterSelectorTypes.h"
+#include "GameCore/Foundation/Sets/RegisterSetTypes.h"
+#include "GameCore/Foundation/Transforms/RegisterTransformTypes.h"
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
 
 namespace AlpacaGame {
@@ -15,6 +18,9 @@ void RegisterAllTypes() {
         GameCore::RegisterVariableTypes();
         GameCore::RegisterDebugTypes();
         GameCore::RegisterEventTypes();
+        GameCore::RegisterSetTypes();
+        GameCore::RegisterTransformTypes();
+        GameCore::RegisterSelectorTypes();
         return true;
     }();
     (void)done;
