@@ -16,11 +16,11 @@ void RegisterAllTypes() {
         Engine::RegisterEngineTypes();
         Engine::RegisterInputTypes();
         GameCore::RegisterVariableTypes();
-        GameCore::RegisterDebugTypes();
-        GameCore::RegisterEventTypes();
         GameCore::RegisterSetTypes();
         GameCore::RegisterTransformTypes();
         GameCore::RegisterSelectorTypes();
+        GameCore::RegisterDebugTypes();
+        GameCore::RegisterEventTypes();
         return true;
     }();
     (void)done;
