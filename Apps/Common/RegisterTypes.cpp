@@ -12,16 +12,16 @@
 namespace AlpacaGame {
 
 void RegisterAllTypes() {
-    // Bases before the types that build on them: each floor and folder after those it uses.
+    // Bases before the types that build on them: each folder after those it uses.
     static const bool done = [] {
         Engine::RegisterEngineTypes();
         Engine::RegisterInputTypes();
         GameCore::RegisterVariableTypes();
-        GameCore::RegisterDebugTypes();
-        GameCore::RegisterEventTypes();
         GameCore::RegisterTransformTypes();
         GameCore::RegisterSetTypes();
         GameCore::RegisterSelectorTypes();
+        GameCore::RegisterDebugTypes();
+        GameCore::RegisterEventTypes();
         return true;
     }();
     (void)done;

@@ -2,6 +2,7 @@
 
 #include "Engine/Log/LogCapture.h"
 #include "GameCore/Foundation/Debug/DebugLogSettings.h"
+#include "GameCore/Foundation/Debug/DebugSelfDirectionToTransfrom.h"
 #include "GameCore/Foundation/Debug/DebugStringExtensions.h"
 #include "GameCore/Foundation/Events/CalledWiredEvents.h"
 #include "Tests/GameCore/Foundation/Events/Recorder.h"
@@ -229,6 +230,22 @@ TEST_F(DebugLineTest, LoggerOperationsAreWirable) {
               (Strings{"plain", Colored("B30000", "red"), "bad", "go : Caller (Entity) (at /Caller)"}));
     EXPECT_EQ(capture.Lines()[2].level, Engine::LogLevel::Error);
     EXPECT_EQ(Engine::Log::PauseRequests(), pauses + 1);
+}
+
+TEST_F(DebugLineTest, TheDirectionAidKnowsItsTarget) {
+    Run(R"(
+  - name: Aid
+    components:
+      - DebugSelfDirectionToTransfrom: {_targetReference: /Goal}
+      - DebugSelfDirectionToTransfrom: {}
+  - name: Goal
+)");
+    auto aids = Engine()
+                    .ActiveScene()
+                    .Find("/Aid")
+                    ->GetComponents<GameCore::DebugTools::DebugSelfDirectionToTransfrom>();
+    EXPECT_EQ(aids[0]->Target(), &Engine().ActiveScene().Find("/Goal")->GetTransform());
+    EXPECT_EQ(aids[1]->Target(), nullptr);
 }
 
 }  // namespace
