@@ -156,7 +156,8 @@ std::vector<std::string> Runtime::BuildScenes() const {
     DataNode root = DataNode::Parse(readText(file), "Resources/Build.yaml");
     LoadContext context(nullptr);
     std::vector<std::string> names;
-    if (const DataNode* scenes = root.Find("scenes")) Codec<std::vector<std::string>>::Read(*scenes, names, context);
+    if (const DataNode* scenes = root.Find("scenes"))
+        Codec<std::vector<std::string>>::Read(*scenes, names, context);
     if (context.Failed()) throw DataError(joined(context.Errors()));
     return names;
 }
