@@ -188,6 +188,7 @@ void Runtime::SwapScene(std::unique_ptr<Scene> scene) {
     _scene->_live = true;
     for (size_t i = 0; i < _scene->Roots().size(); ++i)
         Lifecycle::Activate(*_scene->Roots()[i]);
+    SceneLoaded.Invoke(*_scene);
 }
 
 void Runtime::RequestScene(const std::string& name) {
