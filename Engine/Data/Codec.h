@@ -15,6 +15,8 @@
 #include "Engine/Data/LoadContext.h"
 #include "Engine/Types/TypeInfo.h"
 #include "Engine/Types/TypeTable.h"
+#include "Engine/Values/Color.h"
+#include "Engine/Values/Math.h"
 
 namespace Engine {
 
@@ -139,6 +141,51 @@ struct Codec<glm::vec<N, float, glm::defaultp>> {
         node = DataNode::Sequence();
         for (int i = 0; i < N; ++i)
             node.Add(DataNode::Scalar(Detail::NumberText(value[i])));
+    }
+};
+
+/// Colours are lists: [r, g, b] (opaque) or [r, g, b, a].
+template <>
+struct Codec<Color> {
+    static std::string Name() { return "colour"; }
+    static void Read(const DataNode& node, Color& value, LoadContext& context) {
+        if (!node.IsSequence() || node.Items().size() < 3 || node.Items().size() > 4) {
+            context.Error(node, "expected a colour as [r, g, b] or [r, g, b, a]");
+            return;
+        }
+        float channels[4] = {0, 0, 0, 1};
+        for (size_t i = 0; i < node.Items().size(); ++i)
+            Codec<float>::Read(node.Items()[i], channels[i], context);
+        value = Color{channels[0], channels[1], channels[2], channels[3]};
+    }
+    static void Write(const Color& value, DataNode& node) {
+        Codec<glm::vec4>::Write(glm::vec4(value.r, value.g, value.b, value.a), node);
+    }
+};
+
+/// Rotations are Euler degrees [x, y, z], as an entity's, or the components [x, y, z, w].
+template <>
+struct Codec<Quaternion> {
+    static std::string Name() { return "rotation"; }
+    static void Read(const DataNode& node, Quaternion& value, LoadContext& context) {
+        if (!node.IsSequence() || node.Items().size() < 3 || node.Items().size() > 4) {
+            context.Error(node, "expected a rotation as degrees [x, y, z] or components [x, y, z, w]");
+            return;
+        }
+        float numbers[4] = {0, 0, 0, 0};
+        for (size_t i = 0; i < node.Items().size(); ++i)
+            Codec<float>::Read(node.Items()[i], numbers[i], context);
+        if (node.Items().size() == 3) {
+            value = Euler(numbers[0], numbers[1], numbers[2]);
+        } else {
+            value.x = numbers[0];
+            value.y = numbers[1];
+            value.z = numbers[2];
+            value.w = numbers[3];
+        }
+    }
+    static void Write(const Quaternion& value, DataNode& node) {
+        Codec<glm::vec4>::Write(glm::vec4(value.x, value.y, value.z, value.w), node);
     }
 };
 

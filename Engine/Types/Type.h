@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -57,30 +58,36 @@ public:
             name, [method](C* self, std::decay_t<P>&... args) { (self->*method)(args...); });
     }
 
-    /// A property: `Value()` and `SetValue(v)`. Wiring writes it by its name.
-    template <class G, class C, class S, class D, class V>
-    Type& Property(const char* name, G (C::*getter)() const, S (D::*setter)(V)) {
+    /// A property: `Value()` and `SetValue(v)`. Wiring writes it by its name. The getter may be
+    /// non-const, for a value that loads on its first read.
+    template <class Getter, class S, class D, class V>
+    requires std::is_member_function_pointer_v<Getter> Type& Property(const char* name, Getter getter,
+                                                                      S (D::*setter)(V)) {
         Operation(name, setter);
         _info.operations.back().isProperty = true;
-        _info.operations.back().read = [getter](void* self) -> Box {
-            return std::make_shared<std::decay_t<G>>((static_cast<T*>(self)->*getter)());
-        };
+        _info.operations.back().read = Reader(getter);
         return *this;
     }
     /// A read-only property.
-    template <class G, class C>
-    Type& Property(const char* name, G (C::*getter)() const) {
+    template <class Getter>
+    requires std::is_member_function_pointer_v<Getter> Type& Property(const char* name, Getter getter) {
         OperationInfo op;
         op.name = name;
         op.isProperty = true;
-        op.read = [getter](void* self) -> Box {
-            return std::make_shared<std::decay_t<G>>((static_cast<T*>(self)->*getter)());
-        };
+        op.read = Reader(getter);
         _info.operations.push_back(std::move(op));
         return *this;
     }
 
 private:
+    template <class Getter>
+    static std::function<Box(void*)> Reader(Getter getter) {
+        return [getter](void* self) -> Box {
+            using G = std::decay_t<std::invoke_result_t<Getter, T*>>;
+            return std::make_shared<G>(std::invoke(getter, static_cast<T*>(self)));
+        };
+    }
+
     template <class B>
     static void* Up(void* self) {
         return static_cast<B*>(static_cast<T*>(self));
