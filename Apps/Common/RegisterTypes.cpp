@@ -2,6 +2,7 @@
 
 #include "Engine/Types/Register.h"
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
+#include "GameCore/Services/Conditions/RegisterConditionTypes.h"
 
 namespace AlpacaGame {
 
@@ -9,6 +10,7 @@ void RegisterAllTypes() {
     static const bool done = [] {
         Engine::RegisterEngineTypes();
         GameCore::RegisterVariableTypes();
+        GameCore::RegisterConditionTypes();
         return true;
     }();
     (void)done;
