@@ -1,6 +1,9 @@
 #include "Apps/Common/RegisterTypes.h"
 
+#include "Engine/Input/Input.h"
 #include "Engine/Types/Register.h"
+#include "GameCore/Foundation/Debug/RegisterDebugTypes.h"
+#include "GameCore/Foundation/Events/RegisterEventTypes.h"
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
 #include "GameCore/Services/Conditions/RegisterConditionTypes.h"
 
@@ -9,7 +12,10 @@ namespace AlpacaGame {
 void RegisterAllTypes() {
     static const bool done = [] {
         Engine::RegisterEngineTypes();
+        Engine::RegisterInputTypes();
         GameCore::RegisterVariableTypes();
+        GameCore::RegisterDebugTypes();
+        GameCore::RegisterEventTypes();
         GameCore::RegisterConditionTypes();
         return true;
     }();

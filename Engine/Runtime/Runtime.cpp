@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Engine/Core/Lifecycle.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Loading/Copy.h"
 #include "Engine/Loading/EntityReader.h"
 #include "Engine/Log/Log.h"
@@ -71,6 +72,7 @@ Runtime::Runtime(Options options)
                                             : std::make_unique<Settings>(_options.saveFolder);
     current = this;
     _lastFrame = std::chrono::steady_clock::now();
+    Input::Attach(*this);
 }
 
 Runtime::~Runtime() {

@@ -1,0 +1,14 @@
+#include "GameCore/Foundation/Debug/RegisterDebugTypes.h"
+
+#include "Engine/Types/Register.h"
+#include "GameCore/Foundation/Debug/DebugLogSettings.h"
+#include "GameCore/Foundation/Debug/DebugLogger.h"
+
+namespace GameCore {
+
+void RegisterDebugTypes() {
+    Engine::Register<DebugLogSettings>("GameCore.DebugLogSettings");
+    Engine::Register<DebugLogger>("GameCore.DebugLogger");
+}
+
+}  // namespace GameCore

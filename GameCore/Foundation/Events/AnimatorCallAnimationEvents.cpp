@@ -1,0 +1,24 @@
+#include "GameCore/Foundation/Events/AnimatorCallAnimationEvents.h"
+
+void AnimatorCallAnimationEvents::AnimationEventInfo::Describe(Engine::Type<AnimationEventInfo>& type) {
+    type.Field("name", &AnimationEventInfo::name).Field("Event", &AnimationEventInfo::Event);
+}
+
+void AnimatorCallAnimationEvents::Describe(Engine::Type<AnimatorCallAnimationEvents>& type) {
+    type.Field("Events", &AnimatorCallAnimationEvents::_events)
+        .Operation("CallEvent", &AnimatorCallAnimationEvents::CallEvent);
+}
+
+const std::map<std::string, size_t>& AnimatorCallAnimationEvents::DictEevnts() {
+    if (!_built) {
+        for (size_t i = 0; i < _events.size(); ++i)
+            _dictEevnts.emplace(_events[i].name, i);
+        _built = true;
+    }
+    return _dictEevnts;
+}
+
+void AnimatorCallAnimationEvents::CallEvent(std::string NameEvent) {
+    auto found = DictEevnts().find(NameEvent);
+    if (found != _dictEevnts.end()) _events.at(found->second).Event.Invoke();
+}
