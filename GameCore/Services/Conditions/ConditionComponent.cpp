@@ -1,5 +1,8 @@
 #include "GameCore/Services/Conditions/ConditionComponent.h"
 
+#include "Engine/Log/Log.h"
+#include "GameCore/Services/Conditions/ConditionDebug.h"
+
 namespace GameCore {
 
 void ConditionComponent::Describe(Engine::Type<ConditionComponent>& type) {
@@ -25,10 +28,19 @@ void ConditionComponent::DoCondition() {
 }
 
 void ConditionComponent::DoCondition(bool value) {
+    std::string text;
+    if (debug) {
+        // A value wired in directly may come without a condition set.
+        const std::string name = condition ? condition->Name() : "null";
+        text = "Condition " + DebugStringExtensions::asset(name) + " is " +
+               ConditionDebug::Verdict(value, "True", "False") + " \n";
+    }
     const WiredEvent& raised = value ? onTrue : onFalse;
     raised.Invoke();
+    if (debug) text += ConditionDebug::Raised(raised);
     onCondition.Invoke(value);
     onInverseCondition.Invoke(!value);
+    if (debug) Engine::Log::Info(text, Path());
 }
 
 }  // namespace GameCore

@@ -1,7 +1,9 @@
 #pragma once
 #include "Engine/Core/Component.h"
+#include "Engine/Log/Log.h"
 #include "Engine/Types/Type.h"
 #include "GameCore/Foundation/Events/WiredEvents.h"
+#include "GameCore/Services/Conditions/ConditionDebug.h"
 
 namespace GameCore {
 
@@ -27,9 +29,13 @@ public:
         if (useDirtyValue && dirtyValue == v) return;
         dirtyValue = v;
         const bool result = v == comparisonValue;
+        std::string text;
+        if (debug) text = ConditionDebug::Comparison(PayloadText(comparisonValue), result, PayloadText(v));
         const WiredEvent& raised = result ? onTrue : onFalse;
         raised.Invoke();
+        if (debug) text += ConditionDebug::Raised(raised);
         Answered(result);
+        if (debug) Engine::Log::Info(text, Path());
     }
 
 protected:

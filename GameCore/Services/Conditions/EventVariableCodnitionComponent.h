@@ -1,8 +1,10 @@
 #pragma once
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Log/Log.h"
 #include "Engine/Types/Type.h"
 #include "GameCore/Foundation/Events/WiredEvents.h"
+#include "GameCore/Services/Conditions/ConditionDebug.h"
 
 namespace GameCore {
 
@@ -22,8 +24,11 @@ public:
     /// Throws DeadReference when no variable is set.
     void DoCondition(ValueType v) {
         const bool result = v == variable->Value();
+        std::string text;
+        if (debug) text = ConditionDebug::Comparison(variable->Name(), result, PayloadText(v));
         const WiredEvent& raised = result ? onTrue : onFalse;
         raised.Invoke();
+        if (debug) Engine::Log::Info(text + ConditionDebug::Raised(raised), Path());
     }
 
 private:

@@ -24,4 +24,20 @@ void RegisterConditionProbeTypes() {
     (void)done;
 }
 
+std::string ProbeAndGate(const std::string& source, const std::string& type, const std::string& fields) {
+    return R"(
+entities:
+  - name: Probe
+    components:
+      - ConditionProbe:
+          )" +
+           source + R"(: [{target: "/Gate:)" + type + R"(", call: DoCondition}]
+  - name: Gate
+    components:
+      - )" +
+           type + R"(:
+          )" +
+           fields + "\n";
+}
+
 }  // namespace Tests

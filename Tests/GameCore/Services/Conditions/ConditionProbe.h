@@ -38,4 +38,8 @@ using IntVariableEventCondition = GameCore::EventVariableCodnitionComponent<int,
 
 void RegisterConditionProbeTypes();
 
+/// A scene of /Probe, whose `source` event feeds DoCondition of the `type` on /Gate, written with
+/// `fields` (lines of YAML, the later ones indented by ten spaces).
+std::string ProbeAndGate(const std::string& source, const std::string& type, const std::string& fields);
+
 }  // namespace Tests

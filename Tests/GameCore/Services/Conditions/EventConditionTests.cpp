@@ -16,16 +16,7 @@ protected:
     ConditionProbe& Load(const std::string& source, const std::string& type, const std::string& fields) {
         Write("Data/Limit.yaml", "FloatVariable: {_value: 5}\n");
         Write("Data/Count.yaml", "IntVariable: {_value: 3}\n");
-        Write("Scenes/Main.yaml", R"(
-entities:
-  - name: Probe
-    components:
-      - ConditionProbe:
-          )" + source + R"(: [{target: "/Gate:)" +
-                                      type + R"(", call: DoCondition}]
-  - name: Gate
-    components:
-      - )" + type + ":" + fields + "\n");
+        Write("Scenes/Main.yaml", ProbeAndGate(source, type, fields));
         Start().LoadScene("Main");
         return *Engine().ActiveScene().Find("/Probe")->GetComponent<ConditionProbe>();
     }
