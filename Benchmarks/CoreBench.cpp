@@ -28,6 +28,16 @@ public:
     long total = 0;
 };
 
+/// As small a component as can have a per-frame hook.
+class Ticker : public Engine::Component {
+public:
+    void EveryFrame() override { ++total; }
+    long total = 0;
+};
+
+// The loops read one cache line per such component; a larger object base would make it two.
+static_assert(sizeof(Ticker) <= 64);
+
 struct Plain {
     virtual ~Plain() = default;
     virtual void Update() { ++total; }
@@ -40,6 +50,7 @@ public:
     Fixture(int components) {
         AlpacaGame::RegisterAllTypes();
         Engine::Register<Adder>("Bench.Adder");
+        Engine::Register<Ticker>("Bench.Ticker");
         _root = std::filesystem::temp_directory_path() / ("alpaca-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(_root / "Scenes");
         std::filesystem::create_directories(_root / "Templates");
@@ -47,7 +58,7 @@ public:
         scene << "entities:\n  - name: Wired\n    components:\n      - Adder:\n          onValue:\n"
                  "            - {target: \".:Adder\", call: Add}\n";
         for (int i = 0; i < components; ++i)
-            scene << "  - {name: E" << i << ", components: [{Adder: {}}]}\n";
+            scene << "  - {name: E" << i << ", components: [{Ticker: {}}]}\n";
         scene.close();
         std::ofstream copy(_root / "Templates" / "Ten.yaml");
         copy << "entity:\n  name: Ten\n  components: [{Adder: {}}]\n  children:\n";

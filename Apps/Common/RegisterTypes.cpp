@@ -4,18 +4,25 @@
 #include "Engine/Types/Register.h"
 #include "GameCore/Foundation/Debug/RegisterDebugTypes.h"
 #include "GameCore/Foundation/Events/RegisterEventTypes.h"
+#include "GameCore/Foundation/Selectors/RegisterSelectorTypes.h"
+#include "GameCore/Foundation/Sets/RegisterSetTypes.h"
+#include "GameCore/Foundation/Transforms/RegisterTransformTypes.h"
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
 #include "GameCore/Services/Conditions/RegisterConditionTypes.h"
 
 namespace AlpacaGame {
 
 void RegisterAllTypes() {
+    // Bases before the types that build on them: each floor and folder after those it uses.
     static const bool done = [] {
         Engine::RegisterEngineTypes();
         Engine::RegisterInputTypes();
         GameCore::RegisterVariableTypes();
         GameCore::RegisterDebugTypes();
         GameCore::RegisterEventTypes();
+        GameCore::RegisterTransformTypes();
+        GameCore::RegisterSetTypes();
+        GameCore::RegisterSelectorTypes();
         GameCore::RegisterConditionTypes();
         return true;
     }();

@@ -11,6 +11,8 @@ class Asset : public Object {
 public:
     /// The file's path under Resources/ without its ending, followed by "/Name" for one of several.
     const std::string& Path() const { return _path; }
+    const std::string& Name() const override { return _name; }
+    void SetName(std::string name) override { _name = std::move(name); }
 
     virtual void Validated() {}
     virtual void Enabled() {}
@@ -19,6 +21,7 @@ public:
 private:
     friend class AssetDatabase;
     friend class Lifecycle;
+    std::string _name;
     std::string _path;
     bool _enabled = false;
 };

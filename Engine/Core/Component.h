@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
+#include <string_view>
 
+#include "Engine/Core/ComponentMemory.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Flow/Routine.h"
 
 namespace Engine {
 
@@ -17,7 +20,14 @@ public:
     Component(const Component& other) : Object(other), _enabled(other._enabled) {}
     Component& operator=(const Component&) = delete;
 
+    static void* operator new(size_t size) { return ComponentMemory::Allocate(size); }
+    static void operator delete(void* memory, size_t size) noexcept {
+        ComponentMemory::Release(memory, size);
+    }
+
     Entity& GetEntity() const { return *_entity; }
+    const std::string& Name() const override;
+    void SetName(std::string name) override;
     Transform& GetTransform() const;
 
     bool IsEnabled() const { return _enabled; }
@@ -27,6 +37,23 @@ public:
 
     /// The entity's path and this component's type, for log lines.
     std::string Path() const;
+
+    /// Runs the routine's first step now and the rest over the coming frames, until it ends, is
+    /// stopped, or this component's entity is deactivated or this component destroyed. On an inactive
+    /// entity it logs an error and does nothing.
+    RoutineHandle StartRoutine(Routine routine);
+    /// Safe from inside any routine, the stopped one included.
+    void StopRoutine(RoutineHandle routine);
+    void StopAllRoutines();
+
+    /// Calls a described operation without arguments after `delaySeconds` of scaled time. These calls
+    /// go on while the entity is inactive and end with this component. An unknown name is logged.
+    void Invoke(std::string_view operation, float delaySeconds);
+    /// As Invoke, then every `rateSeconds` (which must be positive).
+    void InvokeRepeating(std::string_view operation, float delaySeconds, float rateSeconds);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view operation);
+    bool IsInvoking(std::string_view operation) const;
 
     // Life-cycle hooks, in the order the engine calls them.
     virtual void Validated() {}
@@ -45,11 +72,14 @@ private:
     friend class Entity;
     friend class Lifecycle;
     friend struct LifecycleAccess;
+    friend class RoutineScheduler;
+    // Packed so that a small component's own fields still share the first cache line.
+    bool _enabled : 1 = true;
+    bool _woken : 1 = false;
+    bool _live : 1 = false;
+    bool _started : 1 = false;
+    uint32_t _routineCount = 0;  // lets deactivation skip the routine list for most components
     Entity* _entity = nullptr;
-    bool _enabled = true;
-    bool _woken = false;
-    bool _live = false;
-    bool _started = false;
     int _listSlots[4] = {-1, -1, -1, -1};
 };
 

@@ -19,6 +19,9 @@ public:
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
 
+    const std::string& Name() const override { return _name; }
+    void SetName(std::string name) override { _name = std::move(name); }
+
     Transform& GetTransform() { return *_transform; }
     const Transform& GetTransform() const { return *_transform; }
 
@@ -112,6 +115,7 @@ private:
     /// Hands destroyed components and children to the graveyard.
     void Tidy();
 
+    std::string _name;
     Transform* _transform = nullptr;
     Entity* _parent = nullptr;
     Scene* _scene = nullptr;

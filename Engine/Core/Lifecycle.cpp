@@ -134,8 +134,10 @@ void Lifecycle::Activate(Entity& root) {
 }
 
 void Lifecycle::Deactivate(Entity& root) {
-    for (size_t i = 0; i < root._components.size(); ++i)
+    for (size_t i = 0; i < root._components.size(); ++i) {
         DisableComponent(*root._components[i]);
+        root._components[i]->StopAllRoutines();
+    }
     for (size_t i = 0; i < root._children.size(); ++i)
         Deactivate(*root._children[i]);
 }
@@ -227,6 +229,7 @@ void Lifecycle::DestroyNow(Object& object) {
             throw std::logic_error("a transform goes only with its entity");
         }
         DisableComponent(*component);
+        component->StopAllRoutines();
         LifecycleAccess::Leave(*component);
         if (component->IsDestroyed()) return;
         if (component->_woken) Guard("Destroyed", *component, [](Component& x) { x.Destroyed(); });

@@ -66,12 +66,11 @@ Object::Object() {
     ObjectTable::Add(*this);
 }
 
-Object::Object(const Object& other) : _name(other._name), _type(other._type) {
+Object::Object(const Object& other) : _type(other._type) {
     ObjectTable::Add(*this);
 }
 
-Object& Object::operator=(const Object& other) {
-    _name = other._name;
+Object& Object::operator=(const Object&) {
     return *this;
 }
 

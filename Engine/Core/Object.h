@@ -12,13 +12,14 @@ class TypeInfo;
 class Object {
 public:
     Object();
-    /// A copy is a new object: it gets its own slot and keeps only the name.
+    /// A copy is a new object: it gets its own slot.
     Object(const Object& other);
     Object& operator=(const Object& other);
     virtual ~Object();
 
-    const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    /// Entities and assets have their own names; a component answers with its entity's.
+    virtual const std::string& Name() const = 0;
+    virtual void SetName(std::string name) = 0;
 
     uint32_t InstanceId() const { return _slot; }
     uint32_t Generation() const { return _generation; }
@@ -34,11 +35,11 @@ protected:
 private:
     friend class ObjectTable;
     friend class Lifecycle;
-    std::string _name;
+    // Kept small: the per-frame loops read components one cache line each.
+    mutable const TypeInfo* _type = nullptr;
     uint32_t _slot = 0;
     uint32_t _generation = 0;
     bool _destroyed = false;
-    mutable const TypeInfo* _type = nullptr;
 };
 
 /// The slot table behind Ref: a slot holds the live object and the generation it was given.

@@ -56,4 +56,14 @@ std::string Enums::NameOf(std::type_index type) {
     return it == enums().end() ? "enumeration" : it->second.name;
 }
 
+std::vector<int64_t> Enums::Values(std::type_index type) {
+    std::vector<int64_t> values;
+    auto it = enums().find(type);
+    if (it != enums().end()) {
+        for (const auto& [name, number] : it->second.values)
+            values.push_back(number);
+    }
+    return values;
+}
+
 }  // namespace Engine

@@ -24,6 +24,8 @@ public:
     static bool Parse(std::type_index type, std::string_view text, int64_t& value, std::string* whyNot);
     static std::string Text(std::type_index type, int64_t value);
     static std::string NameOf(std::type_index type);
+    /// The declared values in their order; empty for an enumeration not added.
+    static std::vector<int64_t> Values(std::type_index type);
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Engine/Core/Lifecycle.h"
+#include "Engine/Flow/Flow.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Loading/Copy.h"
 #include "Engine/Loading/EntityReader.h"
@@ -72,6 +73,9 @@ Runtime::Runtime(Options options)
                                             : std::make_unique<Settings>(_options.saveFolder);
     current = this;
     _lastFrame = std::chrono::steady_clock::now();
+    _flow = std::make_unique<Flow>(_time);
+    OnPhase(FramePhase::Routines, [this] { _flow->Advance(); });
+    OnPhase(FramePhase::EndOfFrame, [this] { _flow->AdvanceEndOfFrame(); });
     Input::Attach(*this);
 }
 
@@ -87,6 +91,12 @@ Runtime& Runtime::Current() {
 
 bool Runtime::Exists() {
     return current != nullptr;
+}
+
+Flow& Runtime::GetFlow() {
+    if (!_flow)
+        throw std::logic_error("the engine has shut down");
+    return *_flow;
 }
 
 std::chrono::system_clock::time_point Runtime::WallClock() const {
@@ -301,6 +311,8 @@ void Runtime::Shutdown() {
         Lifecycle::DestroyNow(*root);
     Lifecycle::EndOfFrame();
     _assets.DisableAll();
+    // After the assets' Disabled hooks, which may still dispose subscriptions or kill tweens.
+    _flow.reset();
     _settings->Flush();
     Lifecycle::Clear();
 }

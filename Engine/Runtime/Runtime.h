@@ -17,6 +17,8 @@
 
 namespace Engine {
 
+class Flow;
+
 /// The steps of a frame, in order. Engine services hook into the steps that are theirs.
 enum class FramePhase {
     Input,
@@ -58,6 +60,8 @@ public:
     Settings& GetSettings() { return *_settings; }
     Random& GetRandom() { return _random; }
     TimeState& GetTime() { return _time; }
+    /// The run's routines, delayed calls, tweens and watches.
+    Flow& GetFlow();
     std::chrono::system_clock::time_point WallClock() const;
     const Options& GetOptions() const { return _options; }
 
@@ -108,6 +112,7 @@ private:
     std::unique_ptr<Settings> _settings;
     Random _random;
     TimeState _time;
+    std::unique_ptr<Flow> _flow;
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<Scene> _holding;
     std::optional<std::string> _requestedScene;

@@ -39,14 +39,20 @@ public:
             });
         if (match != _expectations.end()) {
             (*match)->_seen = true;
-        } else {
+        } else if (_allowed == 0) {
             ADD_FAILURE() << "an error was logged that the test did not expect: " << plainText;
         }
+    }
+
+    void Allow(int change) {
+        std::lock_guard lock(_mutex);
+        _allowed += change;
     }
 
 private:
     std::mutex _mutex;
     std::vector<ExpectLogError*> _expectations;
+    int _allowed = 0;
 };
 
 void LogGuard::OnTestProgramStart(const testing::UnitTest&) {
@@ -67,6 +73,17 @@ ExpectLogError::~ExpectLogError() {
         ADD_FAILURE_AT(_where.file_name(), static_cast<int>(_where.line()))
             << "expected an error line containing \"" << _text << "\", but none was logged";
     }
+}
+
+}  // namespace Tests
+
+namespace Tests {
+
+AllowLogErrors::AllowLogErrors() {
+    ErrorWatch::Instance().Allow(1);
+}
+AllowLogErrors::~AllowLogErrors() {
+    ErrorWatch::Instance().Allow(-1);
 }
 
 }  // namespace Tests

@@ -32,4 +32,14 @@ private:
     bool _seen = false;
 };
 
+/// Accepts every error line while it lives, for tests that read the lines themselves (with an
+/// Engine::LogCapture) and check what they say.
+class AllowLogErrors {
+public:
+    AllowLogErrors();
+    ~AllowLogErrors();
+    AllowLogErrors(const AllowLogErrors&) = delete;
+    AllowLogErrors& operator=(const AllowLogErrors&) = delete;
+};
+
 }  // namespace Tests

@@ -1,6 +1,6 @@
 #include "GameCore/Foundation/Variables/BoolVariable.h"
 
-#include "Engine/Runtime/Runtime.h"
+#include "GameCore/Foundation/Utilities/Tools.h"
 
 namespace GameCore {
 
@@ -13,13 +13,13 @@ void BoolVariable::Describe(Engine::Type<BoolVariable>& type) {
 }
 
 void BoolVariable::SaveValue() {
-    Engine::Runtime::Current().GetSettings().SetInt(Name(), Value() ? 1 : 0);
+    Tools::SetBool(Name(), Value());
 }
 
 // A missing key reads false whatever the default value says.
 void BoolVariable::LoadValue() {
     SavableVariable::LoadValue();
-    _value = Engine::Runtime::Current().GetSettings().GetInt(Name(), 0) == 1;
+    _value = Tools::GetBool(Name(), false);
 }
 
 }  // namespace GameCore

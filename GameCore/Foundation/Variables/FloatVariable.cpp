@@ -1,7 +1,7 @@
 #include "GameCore/Foundation/Variables/FloatVariable.h"
 
 #include "Engine/Runtime/Runtime.h"
-#include "Engine/Values/Math.h"
+#include "GameCore/Foundation/Utilities/SimpleExtentions.h"
 #include "GameCore/Foundation/Variables/IntVariable.h"
 
 namespace GameCore {
@@ -19,7 +19,7 @@ void FloatVariable::Describe(Engine::Type<FloatVariable>& type) {
 }
 
 void FloatVariable::Clamp(float min, float max) {
-    _value = Engine::Clamp(_value, min, max);
+    _value = SimpleExtentions::GetAsClamped(_value, min, max);
 }
 
 int FloatVariable::AsPercent(IntVariable* otherVariable) {

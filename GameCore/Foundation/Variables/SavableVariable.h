@@ -62,6 +62,8 @@ public:
     void LoadValue() override { Loaded = true; }
 
     /// Only when `ResetByDefault` is set: writes the default, then saves whether savable or not.
+    /// (Storing the asset's own file after a reset, or creating assets under "Assets/...", is an
+    /// authoring editor's bookkeeping; there is nothing to do for it here.)
     void ResetDefault() override {
         if (!ResetByDefault) return;
         SetValue(defaultValue);

@@ -1,0 +1,20 @@
+#include "GameCore/Foundation/Sets/RegisterSetTypes.h"
+
+#include "Engine/Types/Register.h"
+#include "GameCore/Foundation/Sets/EntityRuntimeConstCollection.h"
+#include "GameCore/Foundation/Sets/NumberRuntimeSet.h"
+#include "GameCore/Foundation/Sets/TransformRuntimeSet.h"
+#include "GameCore/Foundation/Sets/TransformRuntimeSetValueSetter.h"
+
+namespace GameCore {
+
+void RegisterSetTypes() {
+    Engine::Register<IntRuntimeSet>("GameCore.IntRuntimeSet");
+    Engine::Register<FloatRuntimeSet>("GameCore.FloatRuntimeSet");
+    Engine::Register<TransformRuntimeSet>("GameCore.TransformRuntimeSet");
+    Engine::Register<TransformRuntimeSetValueSetter>("GameCore.TransformRuntimeSetValueSetter");
+    Engine::Register<EntityRuntimeConstCollection>("GameCore.EntityRuntimeConstCollection");
+    Engine::Register<EntityRuntimeConstCollectionSetter>("GameCore.EntityRuntimeConstCollectionSetter");
+}
+
+}  // namespace GameCore

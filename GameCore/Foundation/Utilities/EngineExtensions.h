@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Core/Asset.h"
+#include "Engine/Core/Entity.h"
+#include "Engine/Core/Ref.h"
+
+namespace GameCore::EngineExtensions {
+
+/// Editor bookkeeping: nothing to do in our build, where an authoring run writes its file back.
+inline void Save(Engine::Asset&) {}
+inline void SelectMeInEditor(Engine::Object&) {}
+
+/// Renames to newName (the current name when blank) followed by the instance id.
+void ReNameWithID(Engine::Object& object, std::string_view newName);
+
+template <class T>
+T& GetOrAddComponent(Engine::Entity& entity) {
+    if (T* found = entity.GetComponent<T>()) return *found;
+    return *entity.AddComponent<T>();
+}
+template <class T>
+T& GetOrAddComponent(Engine::Component& component) {
+    return GetOrAddComponent<T>(component.GetEntity());
+}
+
+/// The member nearest to target by world position, the first of equals in list order; destroyed
+/// members are passed over. Null when none is left.
+Engine::Transform* FindNearWith(const std::vector<Engine::Ref<Engine::Transform>>& points,
+                                const Engine::Transform& target);
+float DistanceTo(const Engine::Transform& transform, const Engine::Transform& other);
+
+/// The object itself when it is a T, else an entity's component T, else null.
+template <class T>
+T* GetInerfaceType(Engine::Object* object) {
+    if (T* typed = dynamic_cast<T*>(object)) return typed;
+    if (auto* entity = dynamic_cast<Engine::Entity*>(object)) return entity->GetComponent<T>();
+    return nullptr;
+}
+
+}  // namespace GameCore::EngineExtensions
