@@ -18,11 +18,11 @@ void RegisterAllTypes() {
         Engine::RegisterEngineTypes();
         Engine::RegisterInputTypes();
         GameCore::RegisterVariableTypes();
-        GameCore::RegisterDebugTypes();
-        GameCore::RegisterEventTypes();
         GameCore::RegisterTransformTypes();
         GameCore::RegisterSetTypes();
         GameCore::RegisterSelectorTypes();
+        GameCore::RegisterDebugTypes();
+        GameCore::RegisterEventTypes();
         GameCore::RegisterConditionTypes();
         return true;
     }();

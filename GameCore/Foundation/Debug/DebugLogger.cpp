@@ -6,8 +6,9 @@
 namespace GameCore {
 
 void DebugLogger::Describe(Engine::Type<DebugLogger>& type) {
-    type.Operation("Log", static_cast<void (DebugLogger::*)(std::string)>(&DebugLogger::Log))
-        .Operation("Log", static_cast<void (DebugLogger::*)(Engine::Entity*)>(&DebugLogger::Log))
+    // The entity form first, so a wire whose text names an entity logs that entity.
+    type.Operation("Log", static_cast<void (DebugLogger::*)(Engine::Entity*)>(&DebugLogger::Log))
+        .Operation("Log", static_cast<void (DebugLogger::*)(std::string)>(&DebugLogger::Log))
         .Operation("LogErrorColor", &DebugLogger::LogErrorColor)
         .Operation("LogError", &DebugLogger::LogError)
         .Operation("Break", &DebugLogger::Break);

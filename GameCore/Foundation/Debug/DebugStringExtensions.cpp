@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Entity.h"
 #include "GameCore/Foundation/Debug/DebugLogSettings.h"
+#include "GameCore/Foundation/Utilities/StringExtensions.h"
 
 namespace GameCore::DebugStringExtensions {
 namespace {
@@ -19,7 +20,7 @@ std::string logContext(const Engine::Object* object) {
 
 std::string targetName(const Engine::WireListing& wire) {
     const Engine::Object* target = wire.target.GetObject();
-    return target ? target->Name() : "null";
+    return target ? ObjectName(*target) : "null";
 }
 
 template <class... Args>
@@ -31,37 +32,32 @@ std::string callbackText(const Engine::Callback<Args...>* callback, std::string_
 }  // namespace
 
 std::string comp(std::string_view text) {
-    return Detail::Colored(text, settings().ComponentColor);
+    return StringExtensions::ToColor(text, settings().ComponentColor);
 }
 
 std::string asset(std::string_view text) {
-    return Detail::Colored(text, settings().AssetColor);
+    return StringExtensions::ToColor(text, settings().AssetColor);
 }
 
 std::string a(std::string_view text) {
-    return Detail::Colored(text, settings().ActionColor);
+    return StringExtensions::ToColor(text, settings().ActionColor);
 }
 
 std::string err(std::string_view text) {
-    return Detail::Colored(text, settings().ErrorColor);
+    return StringExtensions::ToColor(text, settings().ErrorColor);
 }
 
 std::string warn(std::string_view text) {
-    return Detail::Colored(text, settings().WarningColor);
+    return StringExtensions::ToColor(text, settings().WarningColor);
 }
 
 namespace Detail {
 
-std::string Colored(std::string_view text, const Engine::Color& color) {
-    return "<b><color=#" + Engine::ToHtmlRGB(color) + ">" + std::string(text) + "</color></b>";
-}
-
 std::string Listing(const std::string& typeName, const std::string* argument,
                     const std::vector<Engine::WireListing>& wires) {
-    std::string text =
-        a(typeName) + ":" + (argument ? Detail::Colored(*argument, Engine::Color::Red) : "") + "\n";
+    std::string text = a(typeName) + ":" + (argument ? StringExtensions::red(*argument) : "") + "\n";
     for (const Engine::WireListing& wire : wires) {
-        text += Detail::Colored(targetName(wire), Engine::Color::Black) + ": " + comp(wire.targetType) + "." +
+        text += StringExtensions::black(targetName(wire)) + ": " + comp(wire.targetType) + "." +
                 a(wire.method) + " \n";
     }
     return text;
@@ -72,11 +68,11 @@ void LogWires(const std::string& typeName, const std::string* argument,
     std::string shortName = typeName;
     for (size_t at = shortName.find("WiredEvent"); at != std::string::npos; at = shortName.find("WiredEvent"))
         shortName.erase(at, std::string_view("WiredEvent").size());
-    const std::string argumentText = argument ? Detail::Colored(*argument, Engine::Color::Red) : "";
+    const std::string argumentText = argument ? StringExtensions::red(*argument) : "";
     for (const Engine::WireListing& wire : wires) {
         Engine::Log::Info(a(typeName + "<" + shortName + ">") + " : " + comp(targetName(wire)) + "." +
-                              Detail::Colored(wire.targetType, Engine::Color::Black) + "." + a(wire.method) +
-                              "(" + argumentText + ")",
+                              StringExtensions::black(wire.targetType) + "." + a(wire.method) + "(" +
+                              argumentText + ")",
                           logContext(wire.target.GetObject()));
     }
 }
@@ -88,7 +84,7 @@ std::string CollectionHead(const std::string* count, const std::string& itemType
 }  // namespace Detail
 
 std::string Log(const Engine::Color& color, bool useAlpha) {
-    return Detail::Colored(useAlpha ? Engine::ToHtmlRGBA(color) : Engine::ToHtmlRGB(color), color);
+    return StringExtensions::ToColor(useAlpha ? Engine::ToHtmlRGBA(color) : Engine::ToHtmlRGB(color), color);
 }
 
 std::string Log(const Engine::Component* component, bool useType) {

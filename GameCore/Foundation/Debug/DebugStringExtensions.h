@@ -31,8 +31,6 @@ std::string WiredEventName(const Engine::WiredEvent<Args...>& /*event*/) {
 }
 
 namespace Detail {
-/// Bold text in a colour, as rich-text log lines show it.
-std::string Colored(std::string_view text, const Engine::Color& color);
 std::string Listing(const std::string& typeName, const std::string* argument,
                     const std::vector<Engine::WireListing>& wires);
 void LogWires(const std::string& typeName, const std::string* argument,

@@ -2,7 +2,7 @@
 
 namespace GameCore {
 
-/// The debug-log settings and the debug logger.
+/// The debug-log settings, the debug logger and the direction aid; after the transform types.
 void RegisterDebugTypes();
 
 }  // namespace GameCore

@@ -11,12 +11,15 @@ std::string DescribedTypeName(std::type_index type) {
     return info ? info->simpleName : "Object";
 }
 
+std::string ObjectName(const Engine::Object& object) {
+    auto* component = dynamic_cast<const Engine::Component*>(&object);
+    return component ? component->GetEntity().Name() : object.Name();
+}
+
 std::string ObjectText(const Engine::Object* object) {
     if (!object) return "null";
-    auto* component = dynamic_cast<const Engine::Component*>(object);
-    const std::string& name = component ? component->GetEntity().Name() : object->Name();
     const Engine::TypeInfo* type = object->GetType();
-    return name + " (" + (type ? type->simpleName : "Object") + ")";
+    return ObjectName(*object) + " (" + (type ? type->simpleName : "Object") + ")";
 }
 
 }  // namespace GameCore

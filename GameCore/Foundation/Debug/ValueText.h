@@ -12,6 +12,8 @@
 
 namespace GameCore {
 
+/// An object's name; a component goes by its entity's.
+std::string ObjectName(const Engine::Object& object);
 /// An engine object as debug lines show it: "Name (Type)", a component by its entity's name, or "null".
 std::string ObjectText(const Engine::Object* object);
 /// The simple name of a described type, or "Object" for one the type table does not know.

@@ -1,6 +1,7 @@
 #include "GameCore/Foundation/Events/TypedGameEvent.h"
 
 #include "GameCore/Foundation/Debug/DebugStringExtensions.h"
+#include "GameCore/Foundation/Utilities/StringExtensions.h"
 
 namespace GameCore::Detail {
 
@@ -9,7 +10,7 @@ std::string RaisedOnLine(const std::string& eventName, const std::vector<std::st
     using namespace DebugStringExtensions;
     std::string line = a("OnEvent") + " " + asset("[" + eventName + "]") + "\n";
     for (const std::string& payload : payloads)
-        line += DebugStringExtensions::Detail::Colored(payload, Engine::Color::Cyan) + "\n";
+        line += StringExtensions::cyan(payload) + "\n";
     return line + a("Raised On") + " " + comp(entityName);
 }
 

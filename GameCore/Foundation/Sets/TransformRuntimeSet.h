@@ -1,11 +1,12 @@
 #pragma once
 #include "Engine/Core/Transform.h"
 #include "GameCore/Foundation/Sets/RuntimeSet.h"
+#include "GameCore/Foundation/Variables/IResetable.h"
 
 namespace GameCore {
 
 /// The transforms of scene entities that setters registered.
-class TransformRuntimeSet : public RuntimeSet<Engine::Transform*> {
+class TransformRuntimeSet : public RuntimeSet<Engine::Transform*>, public IResetable {
 public:
     static void Describe(Engine::Type<TransformRuntimeSet>& type);
 
@@ -14,7 +15,7 @@ public:
     Engine::Transform* FindNearWith(const Engine::Transform& target);
     /// Activates or deactivates every member's entity, through the guarded iteration.
     void SetActive(bool active);
-    void ResetDefault() { Clear(); }
+    void ResetDefault() override { Clear(); }
 };
 
 }  // namespace GameCore

@@ -1,9 +1,50 @@
 #include "GameCore/Foundation/Utilities/EngineExtensions.h"
 
+#include <algorithm>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Log/Log.h"
+#include "Engine/Runtime/Time.h"
+#include "Engine/Values/Format.h"
 #include "Engine/Values/Math.h"
 #include "GameCore/Foundation/Utilities/StringExtensions.h"
+#include "GameCore/Foundation/Utilities/Tools.h"
 
 namespace GameCore::EngineExtensions {
+namespace {
+
+void report(float value, const std::function<void(float)>& action) {
+    Engine::Log::Info(Engine::Format("{0}", value));
+    if (action) action(value);
+}
+
+Engine::Routine tween(float startValue, float endValue, float duration, std::function<void(float)> action,
+                      std::function<void()> onComplete) {
+    float t = 0.0f;
+    while (t <= 1.0f) {
+        t += Engine::Time::DeltaTime() / duration;
+        report(startValue + (endValue - startValue) * std::min(t, 1.0f), action);
+        co_await Engine::NextFrame();
+    }
+    co_await Engine::NextFrame();
+    report(endValue, action);
+    co_await Engine::NextFrame();
+    if (onComplete) onComplete();
+}
+
+}  // namespace
+
+Engine::RoutineHandle DelayAction(Engine::Component& component, float timeDelay,
+                                  std::function<void()> action) {
+    return Tools::DelayAction(component, timeDelay, std::move(action));
+}
+
+Engine::RoutineHandle TweenVirtualFloat(Engine::Component& component, float startValue, float endValue,
+                                        float duration, std::function<void(float)> action,
+                                        std::function<void()> onComplete) {
+    return component.StartRoutine(
+        tween(startValue, endValue, duration, std::move(action), std::move(onComplete)));
+}
 
 void ReNameWithID(Engine::Object& object, std::string_view newName) {
     std::string name = StringExtensions::IsNullOrWhitespace(newName) ? object.Name() : std::string(newName);

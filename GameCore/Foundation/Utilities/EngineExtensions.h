@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "Engine/Core/Asset.h"
 #include "Engine/Core/Entity.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Flow/Routine.h"
 
 namespace GameCore::EngineExtensions {
 
@@ -25,6 +27,16 @@ template <class T>
 T& GetOrAddComponent(Engine::Component& component) {
     return GetOrAddComponent<T>(component.GetEntity());
 }
+
+/// The same as Tools::DelayAction.
+Engine::RoutineHandle DelayAction(Engine::Component& component, float timeDelay,
+                                  std::function<void()> action);
+/// Runs on the host a tween from startValue to endValue over duration seconds of scaled time: each
+/// frame the value is logged and handed to action; after the end is passed one frame goes by, then
+/// the end value comes exactly, and onComplete is called the frame after that.
+Engine::RoutineHandle TweenVirtualFloat(Engine::Component& component, float startValue, float endValue,
+                                        float duration, std::function<void(float)> action,
+                                        std::function<void()> onComplete);
 
 /// The member nearest to target by world position, the first of equals in list order; destroyed
 /// members are passed over. Null when none is left.

@@ -81,6 +81,16 @@ std::vector<Engine::Entity*> GetAllChilds(Engine::Entity& entity) {
     return found;
 }
 
+Engine::RoutineHandle DelayAction(Engine::Component& component, float timeDelay,
+                                  std::function<void()> action) {
+    return component.StartRoutine(DelayRoutine(timeDelay, std::move(action)));
+}
+
+Engine::Routine DelayRoutine(float timeDelay, std::function<void()> action) {
+    co_await Engine::Seconds(timeDelay);
+    if (action) action();
+}
+
 std::string LogTextInColor(std::string_view text, const Engine::Color& color) {
     return Engine::Format("<b><color=\"#{0}\">{1}</color></b>", Engine::ToHtmlRGB(color), text);
 }

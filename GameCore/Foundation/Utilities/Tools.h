@@ -10,6 +10,7 @@
 #include "Engine/Core/Entity.h"
 #include "Engine/Data/Codec.h"
 #include "Engine/Data/Enums.h"
+#include "Engine/Flow/Routine.h"
 #include "Engine/Values/Color.h"
 #include "Engine/Values/Format.h"
 #include "GameCore/Foundation/Utilities/RandomStack.h"
@@ -68,6 +69,12 @@ std::vector<Engine::Transform*> GetChilds(Engine::Transform& transform);
 /// The active descendants, depth first, the transform itself excluded.
 std::vector<Engine::Transform*> GetAllChilds(Engine::Transform& transform);
 std::vector<Engine::Entity*> GetAllChilds(Engine::Entity& entity);
+
+/// Calls the action after timeDelay seconds of scaled time, as a routine of the host component.
+Engine::RoutineHandle DelayAction(Engine::Component& component, float timeDelay,
+                                  std::function<void()> action);
+/// Waits timeDelay seconds of scaled time (a time scale of 0 holds it), then calls the action.
+Engine::Routine DelayRoutine(float timeDelay, std::function<void()> action);
 
 /// The text in a colour tag whose colour stands between double quotation marks.
 std::string LogTextInColor(std::string_view text, const Engine::Color& color);

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "GameCore/Foundation/Sets/ValueRuntimeSets.h"
+#include "Tests/Engine/Core/Probe.h"
+#include "Tests/Support/EngineTest.h"
+
+namespace Tests {
+namespace {
+
+class ValueRuntimeSetTest : public EngineTest {};
+
+TEST_F(ValueRuntimeSetTest, ColourAndVariableSetsLoadFromDataAndTakeWiredAdds) {
+    RegisterProbeTypes();
+    Write("Data/Sets.yaml", R"(
+assets:
+  Coins: {IntVariable: {_value: 3}}
+  Gems: {IntVariable: {_value: 5}}
+  Sound: {BoolVariable: {}}
+  Palette:
+    ColorRuntimeSet: {items: [[1, 0, 0], [0, 1, 0, 0.5]]}
+  Wallet:
+    IntVariableRuntimeSet: {items: [$Data/Sets/Coins]}
+  Switches:
+    BoolVariableRuntimeSet: {}
+)");
+    Write("Scenes/Main.yaml", R"(
+entities:
+  - name: Shop
+    components:
+      - Probe:
+          onFire:
+            - {target: $Data/Sets/Wallet, call: Add, with: $Data/Sets/Gems}
+            - {target: $Data/Sets/Wallet, call: Add, with: $Data/Sets/Coins}
+            - {target: $Data/Sets/Switches, call: Add, with: $Data/Sets/Sound}
+)");
+    Engine::Runtime& engine = Start();
+    engine.LoadScene("Main");
+    auto& palette = engine.Assets().Load<GameCore::ColorRuntimeSet>("Data/Sets/Palette");
+    EXPECT_EQ(palette.ToArray(), (std::vector<Engine::Color>{{1, 0, 0, 1}, {0, 1, 0, 0.5f}}));
+    EXPECT_TRUE(palette.Contains(Engine::Color::Red));
+
+    engine.ActiveScene().Find("/Shop")->GetComponent<Probe>()->Fire();
+    auto& wallet = engine.Assets().Load<GameCore::IntVariableRuntimeSet>("Data/Sets/Wallet");
+    int total = 0;
+    wallet.ForEach([&](GameCore::IntVariable* variable) { total += variable->Value(); });
+    EXPECT_EQ(total, 8) << "Gems was added once, Coins was there";
+    EXPECT_EQ(engine.Assets().Load<GameCore::BoolVariableRuntimeSet>("Data/Sets/Switches").Count(), 1);
+}
+
+}  // namespace
+}  // namespace Tests
