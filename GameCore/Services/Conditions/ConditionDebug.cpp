@@ -1,12 +1,12 @@
 #include "GameCore/Services/Conditions/ConditionDebug.h"
 
 #include "Engine/Values/Format.h"
+#include "GameCore/Foundation/Utilities/StringExtensions.h"
 
 namespace GameCore::ConditionDebug {
 
 std::string Verdict(bool value, std::string_view yes, std::string_view no) {
-    return value ? DebugStringExtensions::Detail::Colored(yes, Engine::Color::Green)
-                 : DebugStringExtensions::Detail::Colored(no, Engine::Color::Red);
+    return value ? StringExtensions::green(yes) : StringExtensions::red(no);
 }
 
 std::string Comparison(std::string_view comparedWith, bool result, std::string_view value) {
