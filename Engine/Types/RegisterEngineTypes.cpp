@@ -1,4 +1,5 @@
 #include "Engine/App/Application.h"
+#include "Engine/App/Platform.h"
 #include "Engine/Core/Entity.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Loading/Template.h"
@@ -34,6 +35,7 @@ void RegisterEngineTypes() {
     Register<Template>("Engine.Template");
     Register<TextAsset>("Engine.TextAsset");
     Register<Application>("Engine.Application");
+    RegisterPlatformEnums();
 }
 
 }  // namespace Engine
