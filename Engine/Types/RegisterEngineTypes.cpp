@@ -2,6 +2,7 @@
 #include "Engine/Core/Entity.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Loading/Template.h"
+#include "Engine/Render/RegisterRenderTypes.h"
 #include "Engine/Types/Register.h"
 
 namespace Engine {
@@ -34,6 +35,7 @@ void RegisterEngineTypes() {
     Register<Template>("Engine.Template");
     Register<TextAsset>("Engine.TextAsset");
     Register<Application>("Engine.Application");
+    RegisterRenderTypes();
 }
 
 }  // namespace Engine
