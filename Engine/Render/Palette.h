@@ -17,8 +17,8 @@ constexpr Color Hex(uint32_t rgb) {
 inline constexpr Color SkyZenith = Hex(0x4FA3E0);
 inline constexpr Color SkyHorizon = Hex(0xCFEAF2);
 inline constexpr Color Sunlight = Hex(0xFFF0D2);
-inline constexpr Color AmbientSky = Hex(0x9DBFE0);
-inline constexpr Color AmbientGround = Hex(0x8C7B58);
+inline constexpr Color AmbientSky = Hex(0x7890AC);
+inline constexpr Color AmbientGround = Hex(0x6E6048);
 // Sea.
 inline constexpr Color SeaDeep = Hex(0x1E7FB8);
 inline constexpr Color SeaShallow = Hex(0x49C4CF);
