@@ -26,7 +26,8 @@ void IslandFrame(benchmark::State& state) {
         renderer.Draw();
         renderer.ReadPixels();  // waits for the picture, as showing it would
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["triangles"] = static_cast<double>(renderer.LastFrame().triangles);
     state.counters["shadowTriangles"] = static_cast<double>(renderer.LastFrame().shadowTriangles);
     state.counters["drawCalls"] = renderer.LastFrame().drawCalls;

@@ -37,7 +37,8 @@ void Camera::SetClipPlanes(float nearPlane, float farPlane) {
 }
 
 float Camera::CullDistance(int layer) const {
-    if (layer >= 0 && static_cast<size_t>(layer) < _layerCullDistances.size() && _layerCullDistances[layer] > 0)
+    if (layer >= 0 && static_cast<size_t>(layer) < _layerCullDistances.size() &&
+        _layerCullDistances[layer] > 0)
         return std::min(_layerCullDistances[layer], _far);
     return _far;
 }

@@ -15,9 +15,9 @@ Color Image::At(int x, int y) const {
 }
 
 void SavePng(const Image& image, const std::filesystem::path& file) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()),
-                                                              image.width, image.height, 32, image.width * 4,
-                                                              SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_ABGR8888);
     if (!surface) throw std::runtime_error(std::string("cannot make a picture: ") + SDL_GetError());
     const int result = IMG_SavePNG(surface, file.c_str());
     SDL_FreeSurface(surface);

@@ -64,17 +64,32 @@ void ShapeMesh::FirstFrame() {
     uint32_t seed = _seed;
     if (seed == 0) {
         const glm::vec3 p = GetTransform().Position();
-        seed = static_cast<uint32_t>(std::lround(p.x * 73.0f) * 19349663 ^ std::lround(p.z * 31.0f) * 83492791);
+        seed =
+            static_cast<uint32_t>(std::lround(p.x * 73.0f) * 19349663 ^ std::lround(p.z * 31.0f) * 83492791);
     }
     Mesh mesh;
     switch (_shape) {
-        case Shape::Box: mesh = Shapes::Box(_size, _color); break;
-        case Shape::Cylinder: mesh = Shapes::Cylinder(_size.x, _size.y, _segments, _color); break;
-        case Shape::Cone: mesh = Shapes::Cone(_size.x, _size.y, _segments, _color); break;
-        case Shape::Icosphere: mesh = Shapes::Icosphere(_size.x, 1, _color); break;
-        case Shape::PineTree: mesh = Shapes::PineTree(seed); break;
-        case Shape::RoundTree: mesh = Shapes::RoundTree(seed); break;
-        case Shape::Rock: mesh = Shapes::Rock(seed); break;
+        case Shape::Box:
+            mesh = Shapes::Box(_size, _color);
+            break;
+        case Shape::Cylinder:
+            mesh = Shapes::Cylinder(_size.x, _size.y, _segments, _color);
+            break;
+        case Shape::Cone:
+            mesh = Shapes::Cone(_size.x, _size.y, _segments, _color);
+            break;
+        case Shape::Icosphere:
+            mesh = Shapes::Icosphere(_size.x, 1, _color);
+            break;
+        case Shape::PineTree:
+            mesh = Shapes::PineTree(seed);
+            break;
+        case Shape::RoundTree:
+            mesh = Shapes::RoundTree(seed);
+            break;
+        case Shape::Rock:
+            mesh = Shapes::Rock(seed);
+            break;
     }
     MeshRenderer* renderer = GetEntity().GetComponent<MeshRenderer>();
     if (!renderer) renderer = GetEntity().AddComponent<MeshRenderer>();

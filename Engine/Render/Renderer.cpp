@@ -47,9 +47,12 @@ GpuMesh upload(const Mesh& mesh) {
     std::vector<Vertex> vertices(mesh.positions.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::White;
-        vertices[i] = {mesh.positions[i], i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0),
-                       {static_cast<uint8_t>(Clamp01(c.r) * 255 + 0.5f), static_cast<uint8_t>(Clamp01(c.g) * 255 + 0.5f),
-                        static_cast<uint8_t>(Clamp01(c.b) * 255 + 0.5f), static_cast<uint8_t>(Clamp01(c.a) * 255 + 0.5f)}};
+        vertices[i] = {
+            mesh.positions[i],
+            i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0),
+            {static_cast<uint8_t>(Clamp01(c.r) * 255 + 0.5f), static_cast<uint8_t>(Clamp01(c.g) * 255 + 0.5f),
+             static_cast<uint8_t>(Clamp01(c.b) * 255 + 0.5f),
+             static_cast<uint8_t>(Clamp01(c.a) * 255 + 0.5f)}};
     }
     GpuMesh gpu;
     gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
@@ -64,11 +67,14 @@ GpuMesh upload(const Mesh& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
     return gpu;
 }
@@ -121,8 +127,12 @@ struct Program {
         if (it == uniforms.end()) it = uniforms.emplace(name, glGetUniformLocation(id, name.c_str())).first;
         return it->second;
     }
-    void Set(const std::string& name, const glm::mat4& m) { glUniformMatrix4fv(At(name), 1, GL_FALSE, glm::value_ptr(m)); }
-    void Set(const std::string& name, const glm::mat3& m) { glUniformMatrix3fv(At(name), 1, GL_FALSE, glm::value_ptr(m)); }
+    void Set(const std::string& name, const glm::mat4& m) {
+        glUniformMatrix4fv(At(name), 1, GL_FALSE, glm::value_ptr(m));
+    }
+    void Set(const std::string& name, const glm::mat3& m) {
+        glUniformMatrix3fv(At(name), 1, GL_FALSE, glm::value_ptr(m));
+    }
     void Set(const std::string& name, glm::vec2 v) { glUniform2f(At(name), v.x, v.y); }
     void Set(const std::string& name, glm::vec3 v) { glUniform3f(At(name), v.x, v.y, v.z); }
     void Set(const std::string& name, Color c) { glUniform3f(At(name), c.r, c.g, c.b); }
@@ -222,15 +232,15 @@ struct Renderer::Gpu {
             const glm::vec3 p = r->GetTransform().Position();
             const Material& m = r->GetMaterial();
             const auto key = std::make_tuple(static_cast<int>(std::floor(p.x / batchCell)),
-                                             static_cast<int>(std::floor(p.z / batchCell)), r->GetEntity().Layer(),
-                                             r->CastsShadows(), m.baseColor.r, m.baseColor.g, m.baseColor.b,
-                                             m.baseColor.a, m.vertexColors);
+                                             static_cast<int>(std::floor(p.z / batchCell)),
+                                             r->GetEntity().Layer(), r->CastsShadows(), m.baseColor.r,
+                                             m.baseColor.g, m.baseColor.b, m.baseColor.a, m.vertexColors);
             merged[key].Append(*r->GetMesh(), r->GetTransform().LocalToWorld());
             materials[key] = m;
         }
         for (auto& [key, mesh] : merged) {
-            batches.push_back({upload(mesh), materials[key], mesh.Bounds(), std::get<2>(key), std::get<3>(key),
-                               static_cast<int64_t>(mesh.TriangleCount())});
+            batches.push_back({upload(mesh), materials[key], mesh.Bounds(), std::get<2>(key),
+                               std::get<3>(key), static_cast<int64_t>(mesh.TriangleCount())});
         }
     }
 
@@ -277,8 +287,8 @@ Renderer::Renderer(Window& window) : _gpu(std::make_unique<Gpu>()), _window(wind
 
     glGenTextures(1, &g.shadowTexture);
     glBindTexture(GL_TEXTURE_2D, g.shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -331,7 +341,8 @@ void Renderer::Draw() {
     std::vector<Camera*> cameras;
     for (const Ref<Camera>& ref : RenderList<Camera>::Items())
         if (Camera* c = ref.Get()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
     if (cameras.empty()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, _window.Width(), _window.Height());
@@ -352,8 +363,13 @@ void Renderer::DrawCamera(Camera& camera) {
         if (!t) continue;
         const glm::mat4 model = glm::translate(glm::mat4(1), t->Position());
         for (const Terrain::Chunk& chunk : t->Chunks()) {
-            g.items.push_back({&g.MeshFor(chunk.mesh), model, Material{}, {chunk.bounds.center + t->Position(), chunk.bounds.radius},
-                               t->GetEntity().Layer(), true, static_cast<int64_t>(chunk.mesh->TriangleCount())});
+            g.items.push_back({&g.MeshFor(chunk.mesh),
+                               model,
+                               Material{},
+                               {chunk.bounds.center + t->Position(), chunk.bounds.radius},
+                               t->GetEntity().Layer(),
+                               true,
+                               static_cast<int64_t>(chunk.mesh->TriangleCount())});
         }
     }
     for (const Batch& b : g.batches)
@@ -361,8 +377,9 @@ void Renderer::DrawCamera(Camera& camera) {
     for (const Ref<MeshRenderer>& ref : RenderList<MeshRenderer>::Items()) {
         const MeshRenderer* r = ref.Get();
         if (!r || r->IsStatic() || !r->GetMesh()) continue;
-        g.items.push_back({&g.MeshFor(r->GetMesh()), r->GetTransform().LocalToWorld(), r->GetMaterial(), r->WorldBounds(),
-                           r->GetEntity().Layer(), r->CastsShadows(), static_cast<int64_t>(r->GetMesh()->TriangleCount())});
+        g.items.push_back({&g.MeshFor(r->GetMesh()), r->GetTransform().LocalToWorld(), r->GetMaterial(),
+                           r->WorldBounds(), r->GetEntity().Layer(), r->CastsShadows(),
+                           static_cast<int64_t>(r->GetMesh()->TriangleCount())});
     }
 
     const Sun* sun = firstLive<Sun>();
@@ -375,15 +392,17 @@ void Renderer::DrawCamera(Camera& camera) {
     if (sun) {
         const float radius = sun->ShadowDistance() * 0.5f;
         const glm::vec3 centre = eye + camera.GetTransform().Forward() * radius;
-        const glm::quat turn = LookRotation(sunDirection, std::abs(sunDirection.y) > 0.99f ? Direction::Forward : Direction::Up);
+        const glm::quat turn =
+            LookRotation(sunDirection, std::abs(sunDirection.y) > 0.99f ? Direction::Forward : Direction::Up);
         glm::mat4 lightView = glm::inverse(glm::mat4_cast(turn));
         glm::vec4 lightCentre = lightView * glm::vec4(centre, 1);
         const float texel = 2 * radius / shadowSize;
         lightCentre.x = std::floor(lightCentre.x / texel) * texel;
         lightCentre.y = std::floor(lightCentre.y / texel) * texel;
         const float reach = radius + 150;  // tall things behind the sphere still cast into it
-        const glm::mat4 projection = glm::orthoLH_NO(lightCentre.x - radius, lightCentre.x + radius, lightCentre.y - radius,
-                                                     lightCentre.y + radius, lightCentre.z - reach, lightCentre.z + radius);
+        const glm::mat4 projection =
+            glm::orthoLH_NO(lightCentre.x - radius, lightCentre.x + radius, lightCentre.y - radius,
+                            lightCentre.y + radius, lightCentre.z - reach, lightCentre.z + radius);
         g.lightViewProjection = projection * lightView;
         const Frustum lightFrustum(g.lightViewProjection);
 
@@ -469,7 +488,8 @@ void Renderer::DrawCamera(Camera& camera) {
     const Frustum frustum(viewProjection);
     for (const DrawItem& item : g.items) {
         if (!(camera.LayerMask() & (1u << (item.layer & 31)))) continue;
-        if (Distance(item.bounds.center, eye) - item.bounds.radius > camera.CullDistance(item.layer)) continue;
+        if (Distance(item.bounds.center, eye) - item.bounds.radius > camera.CullDistance(item.layer))
+            continue;
         if (!frustum.Sees(item.bounds)) continue;
         g.lit.Set("uModel", item.model);
         g.lit.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
@@ -514,7 +534,8 @@ void Renderer::DrawCamera(Camera& camera) {
         g.water.Set("uHasTerrain", terrain ? 1.0f : 0.0f);
         if (terrain) {
             g.water.Set("uTerrainCorner", terrain->Position());
-            g.water.Set("uTerrainGrid", glm::vec2(static_cast<float>(terrain->GridSize()), terrain->CellSize()));
+            g.water.Set("uTerrainGrid",
+                        glm::vec2(static_cast<float>(terrain->GridSize()), terrain->CellSize()));
         }
         g.water.Set("uModel", glm::translate(glm::mat4(1), w->GetTransform().Position()));
         g.water.Set("uLevel", w->Level());

@@ -45,7 +45,8 @@ Mesh Box(glm::vec3 size, Color color) {
         return glm::vec3(i & 1 ? h.x : -h.x, i & 2 ? size.y : 0, i & 4 ? h.z : -h.z);
     };
     // Each face as the four corners that share one coordinate.
-    const int faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+    const int faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                             {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
     for (const auto& f : faces) {
         mesh.AddFaceAwayFrom(centre, corner(f[0]), corner(f[1]), corner(f[2]), color);
         mesh.AddFaceAwayFrom(centre, corner(f[0]), corner(f[2]), corner(f[3]), color);
@@ -80,12 +81,13 @@ Mesh Cone(float radius, float height, int segments, Color color) {
 
 Mesh Icosphere(float radius, int subdivisions, Color color) {
     const float t = (1.0f + std::sqrt(5.0f)) / 2.0f;
-    std::vector<glm::vec3> points = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                                     {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
+    std::vector<glm::vec3> points = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0},
+                                     {0, -1, t}, {0, 1, t}, {0, -1, -t}, {0, 1, -t},
+                                     {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
     std::vector<std::array<uint32_t, 3>> faces = {
-        {0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
-        {11, 10, 2}, {10, 7, 6}, {7, 1, 8},   {3, 9, 4}, {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
-        {3, 8, 9},  {4, 9, 5},  {2, 4, 11},  {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+        {0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+        {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
+        {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
     for (int level = 0; level < subdivisions; ++level) {
         std::map<std::pair<uint32_t, uint32_t>, uint32_t> middles;
         auto middle = [&](uint32_t a, uint32_t b) {
@@ -116,14 +118,16 @@ Mesh PineTree(uint32_t seed) {
     for (int tier = 0; tier < 3; ++tier) {
         const float radius = (2.6f - 0.65f * tier) * size;
         Mesh cone = Cone(radius, 3.2f * size, 7, shade(green, 1.0f + 0.08f * tier));
-        tree.Append(cone, at({0, (1.6f + 1.7f * tier) * size, 0}, glm::vec3(1), 20.0f * tier + 40 * unit(seed, 3)));
+        tree.Append(cone,
+                    at({0, (1.6f + 1.7f * tier) * size, 0}, glm::vec3(1), 20.0f * tier + 40 * unit(seed, 3)));
     }
     return tree;
 }
 
 Mesh RoundTree(uint32_t seed) {
     const float size = 0.8f + 0.5f * unit(seed, 1);
-    const Color leaf = unit(seed, 2) < 0.25f ? Palette::Blossom : shade(Palette::Leaf, 0.9f + 0.2f * unit(seed, 3));
+    const Color leaf =
+        unit(seed, 2) < 0.25f ? Palette::Blossom : shade(Palette::Leaf, 0.9f + 0.2f * unit(seed, 3));
     Mesh tree = Cylinder(0.4f * size, 3.0f * size, 6, Palette::Bark);
     tree.Append(Icosphere(2.6f * size, 1, leaf), at({0, 4.6f * size, 0}, {1, 0.85f, 1}));
     tree.Append(Icosphere(1.7f * size, 1, shade(leaf, 1.08f)),

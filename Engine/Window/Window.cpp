@@ -38,8 +38,8 @@ Window::Window(const Options& options) : _platform(std::make_unique<Platform>())
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    _platform->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         options.width, options.height, flags);
+    _platform->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (_platform->window) _platform->context = SDL_GL_CreateContext(_platform->window);
     if (!_platform->context) {
         std::string why = SDL_GetError();
@@ -79,7 +79,8 @@ void Window::PollEvents(Runtime& runtime) {
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (event.key.repeat) break;
-                if (auto key = KeyName(event.key.keysym.sym); key && onKey) onKey(*key, event.type == SDL_KEYDOWN);
+                if (auto key = KeyName(event.key.keysym.sym); key && onKey)
+                    onKey(*key, event.type == SDL_KEYDOWN);
                 break;
             default:
                 break;

@@ -14,7 +14,8 @@ class DrawingTest : public EngineTest {
 protected:
     explicit DrawingTest(int width = 640, int height = 360)
         : _driver("SDL_VIDEODRIVER", "offscreen"),
-          window(std::make_unique<Engine::Window>(Engine::Window::Options{"test", width, height, true, false})),
+          window(
+              std::make_unique<Engine::Window>(Engine::Window::Options{"test", width, height, true, false})),
           renderer(std::make_unique<Engine::Renderer>(*window)) {}
     ~DrawingTest() override {
         Stop();

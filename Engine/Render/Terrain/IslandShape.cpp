@@ -25,7 +25,8 @@ float IslandHeight(float x, float z, uint32_t seed) {
     const float distance = std::sqrt(x * x + z * z);
     // The coast wobbles, and a bay bites into it at -45 degrees (south-east).
     const float bayAngle = DeltaAngle(angle * Rad2Deg, -45.0f) * Deg2Rad;
-    float coast = 128 + 9 * std::sin(3 * angle + s) + 6 * std::sin(5 * angle + 2 * s) + 3 * std::sin(9 * angle + s);
+    float coast =
+        128 + 9 * std::sin(3 * angle + s) + 6 * std::sin(5 * angle + 2 * s) + 3 * std::sin(9 * angle + s);
     coast -= 55 * std::exp(-(bayAngle * bayAngle) / (0.28f * 0.28f));
     const float inland = (coast - distance) / 45.0f;  // 0 at the coast, 1 some 45 m in
     if (inland < 0) return std::max(-9.0f, inland * 24.0f);

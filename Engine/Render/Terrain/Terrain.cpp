@@ -81,14 +81,15 @@ void Terrain::BuildHeights() const {
     _heights.assign(static_cast<size_t>(n) * n, 0.0f);
     std::optional<Image> map;
     if (!_heightmap.empty()) {
-        const std::filesystem::path root =
-            Runtime::Exists() ? Runtime::Current().GetOptions().resources : std::filesystem::path("Resources");
+        const std::filesystem::path root = Runtime::Exists() ? Runtime::Current().GetOptions().resources
+                                                             : std::filesystem::path("Resources");
         map = LoadImage(root / _heightmap);
     }
     const float half = Size() * 0.5f;
     for (int j = 0; j < n; ++j) {
         for (int i = 0; i < n; ++i) {
-            const float x = static_cast<float>(i) * _cellSize - half, z = static_cast<float>(j) * _cellSize - half;
+            const float x = static_cast<float>(i) * _cellSize - half,
+                        z = static_cast<float>(j) * _cellSize - half;
             float h = 0;
             if (_function) {
                 h = _function(x, z);
@@ -120,7 +121,8 @@ float Terrain::SampleHeight(float x, float z) const {
     const glm::vec3 corner = Position();
     const float u = Clamp((x - corner.x) / _cellSize, 0.0f, static_cast<float>(_gridSize));
     const float v = Clamp((z - corner.z) / _cellSize, 0.0f, static_cast<float>(_gridSize));
-    const int i = std::min(static_cast<int>(u), _gridSize - 1), j = std::min(static_cast<int>(v), _gridSize - 1);
+    const int i = std::min(static_cast<int>(u), _gridSize - 1),
+              j = std::min(static_cast<int>(v), _gridSize - 1);
     const float fu = u - static_cast<float>(i), fv = v - static_cast<float>(j);
     const float near = LerpUnclamped(GridHeight(i, j), GridHeight(i + 1, j), fu);
     const float far = LerpUnclamped(GridHeight(i, j + 1), GridHeight(i + 1, j + 1), fu);
@@ -192,14 +194,16 @@ const std::vector<Terrain::Chunk>& Terrain::Chunks() const {
 
 void Terrain::BuildChunks() const {
     auto point = [&](int i, int j) {
-        return glm::vec3(static_cast<float>(i) * _cellSize, GridHeight(i, j), static_cast<float>(j) * _cellSize);
+        return glm::vec3(static_cast<float>(i) * _cellSize, GridHeight(i, j),
+                         static_cast<float>(j) * _cellSize);
     };
     for (int cj = 0; cj < _gridSize; cj += chunkCells) {
         for (int ci = 0; ci < _gridSize; ci += chunkCells) {
             Mesh mesh;
             for (int j = cj; j < std::min(cj + chunkCells, _gridSize); ++j) {
                 for (int i = ci; i < std::min(ci + chunkCells, _gridSize); ++i) {
-                    const glm::vec3 a = point(i, j), b = point(i + 1, j), c = point(i + 1, j + 1), d = point(i, j + 1);
+                    const glm::vec3 a = point(i, j), b = point(i + 1, j), c = point(i + 1, j + 1),
+                                    d = point(i, j + 1);
                     // Alternate the diagonal, so slopes do not all crease the same way.
                     const bool flip = ((i + j) & 1) != 0;
                     const glm::vec3 tris[2][3] = {{a, flip ? d : c, b}, {flip ? b : a, d, c}};

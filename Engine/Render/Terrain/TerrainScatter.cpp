@@ -32,7 +32,8 @@ void TerrainScatter::Woken() {
     const glm::vec3 corner = terrain.Position();
     std::vector<glm::vec2> placed;
     for (int attempt = 0; attempt < _count * 40 && static_cast<int>(placed.size()) < _count; ++attempt) {
-        const glm::vec2 spot(corner.x + unit(random) * terrain.Size(), corner.z + unit(random) * terrain.Size());
+        const glm::vec2 spot(corner.x + unit(random) * terrain.Size(),
+                             corner.z + unit(random) * terrain.Size());
         const float turn = unit(random) * 360.0f, scale = Lerp(_minScale, _maxScale, unit(random));
         const float height = terrain.SampleHeight(spot.x, spot.y);
         const float slope = std::acos(Clamp(terrain.SampleNormal(spot.x, spot.y).y, -1.0f, 1.0f)) * Rad2Deg;

@@ -70,7 +70,8 @@ const Water::Surface& Water::GetSurface() const {
     glm::vec2 offset(0);
     if (terrain) {
         const glm::vec3 corner = terrain->Position();
-        offset = glm::vec2(corner.x + terrain->Size() * 0.5f - centre.x, corner.z + terrain->Size() * 0.5f - centre.z);
+        offset = glm::vec2(corner.x + terrain->Size() * 0.5f - centre.x,
+                           corner.z + terrain->Size() * 0.5f - centre.z);
     }
     const auto n = static_cast<uint32_t>(axis.size());
     for (uint32_t j = 0; j < n; ++j) {

@@ -48,7 +48,8 @@ TEST_F(TerrainTest, SampleHeightFollowsTheHeightFunctionAtRandomPoints) {
         for (int i = 0; i < 200; ++i) {
             const float x = place(random), z = place(random);
             // The entity stands at (-50, 3, -50): the grid's centre is the world's origin, 3 m up.
-            EXPECT_NEAR(terrain.SampleHeight(x, z), 3 + c.function(x, z), c.tolerance) << c.name << " at " << x << ", " << z;
+            EXPECT_NEAR(terrain.SampleHeight(x, z), 3 + c.function(x, z), c.tolerance)
+                << c.name << " at " << x << ", " << z;
         }
         // Straight down from above, a ray meets the ground at the sampled height.
         for (int i = 0; i < 20; ++i) {
@@ -58,7 +59,8 @@ TEST_F(TerrainTest, SampleHeightFollowsTheHeightFunctionAtRandomPoints) {
             EXPECT_NEAR(hit.y, terrain.SampleHeight(x, z), 0.01f) << c.name;
         }
         glm::vec3 hit;
-        EXPECT_FALSE(terrain.Raycast({{0, 200, 0}, {0, 1, 0}}, 400, hit)) << c.name << ": a ray going up misses";
+        EXPECT_FALSE(terrain.Raycast({{0, 200, 0}, {0, 1, 0}}, 400, hit))
+            << c.name << ": a ray going up misses";
     }
 }
 
