@@ -3,6 +3,7 @@
 #include "Engine/Core/Entity.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Loading/Template.h"
+#include "Engine/Render/RegisterRenderTypes.h"
 #include "Engine/Types/Register.h"
 
 namespace Engine {
@@ -36,6 +37,7 @@ void RegisterEngineTypes() {
     Register<TextAsset>("Engine.TextAsset");
     Register<Application>("Engine.Application");
     RegisterPlatformEnums();
+    RegisterRenderTypes();
 }
 
 }  // namespace Engine
