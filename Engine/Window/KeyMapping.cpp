@@ -6,27 +6,27 @@
 
 namespace Engine {
 
-std::optional<std::string_view> KeyName(int platformKey) {
-    static constexpr std::pair<int, std::string_view> keys[] = {
-        {SDLK_w, "W"},
-        {SDLK_a, "A"},
-        {SDLK_s, "S"},
-        {SDLK_d, "D"},
-        {SDLK_f, "F"},
-        {SDLK_m, "M"},
-        {SDLK_1, "Alpha1"},
-        {SDLK_2, "Alpha2"},
-        {SDLK_3, "Alpha3"},
-        {SDLK_SPACE, "Space"},
-        {SDLK_ESCAPE, "Escape"},
-        {SDLK_RETURN, "Return"},
-        {SDLK_UP, "Up"},
-        {SDLK_DOWN, "Down"},
-        {SDLK_LEFT, "Left"},
-        {SDLK_RIGHT, "Right"},
-        {SDLK_LSHIFT, "LeftShift"},
-        {SDLK_BACKSPACE, "Backspace"},
-        {SDLK_TAB, "Tab"},
+std::optional<KeyCode> KeyOf(int platformKey) {
+    static constexpr std::pair<int, KeyCode> keys[] = {
+        {SDLK_w, KeyCode::W},
+        {SDLK_a, KeyCode::A},
+        {SDLK_s, KeyCode::S},
+        {SDLK_d, KeyCode::D},
+        {SDLK_f, KeyCode::F},
+        {SDLK_m, KeyCode::M},
+        {SDLK_1, KeyCode::Alpha1},
+        {SDLK_2, KeyCode::Alpha2},
+        {SDLK_3, KeyCode::Alpha3},
+        {SDLK_SPACE, KeyCode::Space},
+        {SDLK_ESCAPE, KeyCode::Escape},
+        {SDLK_RETURN, KeyCode::Return},
+        {SDLK_UP, KeyCode::UpArrow},
+        {SDLK_DOWN, KeyCode::DownArrow},
+        {SDLK_LEFT, KeyCode::LeftArrow},
+        {SDLK_RIGHT, KeyCode::RightArrow},
+        {SDLK_LSHIFT, KeyCode::LeftShift},
+        {SDLK_BACKSPACE, KeyCode::Backspace},
+        {SDLK_TAB, KeyCode::Tab},
     };
     for (const auto& [code, name] : keys) {
         if (code == platformKey) return name;

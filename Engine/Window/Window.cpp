@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "Engine/Input/Input.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Window/KeyMapping.h"
 
@@ -79,8 +80,9 @@ void Window::PollEvents(Runtime& runtime) {
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (event.key.repeat) break;
-                if (auto key = KeyName(event.key.keysym.sym); key && onKey)
-                    onKey(*key, event.type == SDL_KEYDOWN);
+                if (auto key = KeyOf(event.key.keysym.sym)) {
+                    event.type == SDL_KEYDOWN ? Input::Press(*key) : Input::Release(*key);
+                }
                 break;
             default:
                 break;

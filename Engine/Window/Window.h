@@ -51,9 +51,6 @@ public:
     void SetSize(int width, int height);
     bool HasFocus() const { return _focused; }
 
-    /// Told of each game key going down (true) or up (false), by its KeyName.
-    std::function<void(std::string_view key, bool pressed)> onKey;
-
 private:
     struct Platform;
     std::unique_ptr<Platform> _platform;

@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "Engine/Input/Input.h"
 #include "Engine/Window/Window.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/EnvironmentVariable.h"
@@ -23,7 +24,7 @@ TEST_F(WindowTest, WithoutADisplayTheGameSaysSoAndExits) {
         << run.output;
 }
 
-TEST_F(WindowTest, ClosingTheWindowQuits) {
+TEST_F(WindowTest, KeysReachTheInputDoorAndClosingTheWindowQuits) {
     EnvironmentVariable driver("SDL_VIDEODRIVER", "offscreen");
     Write("Scenes/Main.yaml", "entities: []");
     Engine::Window window(Engine::Window::Options{"test", 320, 240, true, false});
@@ -32,6 +33,23 @@ TEST_F(WindowTest, ClosingTheWindowQuits) {
     EXPECT_EQ(window.Width(), 320);
     Frames(1);
     EXPECT_FALSE(Engine().QuitRequested());
+    // Keys reach the input door by their game names, counting from the frame after the one that
+    // read them; keys the game does not use are passed over.
+    for (SDL_Keycode key : {SDLK_w, SDLK_UP, SDLK_F13}) {
+        SDL_Event press{};
+        press.type = SDL_KEYDOWN;
+        press.key.keysym.sym = key;
+        SDL_PushEvent(&press);
+    }
+    Frames(2);
+    EXPECT_TRUE(Engine::Input::GetKeyDown(Engine::KeyCode::W));
+    EXPECT_TRUE(Engine::Input::GetKey(Engine::KeyCode::UpArrow));
+    SDL_Event release{};
+    release.type = SDL_KEYUP;
+    release.key.keysym.sym = SDLK_w;
+    SDL_PushEvent(&release);
+    Frames(2);
+    EXPECT_TRUE(Engine::Input::GetKeyUp(Engine::KeyCode::W));
     SDL_Event close{};
     close.type = SDL_QUIT;
     SDL_PushEvent(&close);
