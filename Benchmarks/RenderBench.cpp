@@ -20,7 +20,7 @@ void IslandFrame(benchmark::State& state) {
     Engine::Runtime::Options options;
     options.resources = std::filesystem::path(ALPACA_SOURCE_DIR) / "Resources";
     Engine::Runtime runtime(options);
-    runtime.LoadScene("Island");
+    runtime.LoadScene("Game");
     runtime.Frame(1.0f / 60.0f);
     for (auto _ : state) {
         renderer.Draw();

@@ -23,7 +23,7 @@ protected:
         Engine::Runtime::Options options;
         options.resources = std::filesystem::path(ALPACA_SOURCE_DIR) / "Resources";
         _runtime = std::make_unique<Engine::Runtime>(options);
-        _runtime->LoadScene("Island");
+        _runtime->LoadScene("Game");
         _runtime->Frame(1.0f / 60.0f);  // the first frame builds the trees
         terrain = _runtime->ActiveScene().Find("/Island")->GetComponent<Engine::Terrain>();
         camera = _runtime->ActiveScene().Find("/Camera")->GetComponent<Engine::Camera>();
