@@ -10,7 +10,8 @@ const std::string& emptyText() {
     return empty;
 }
 
-DataNode convert(const YAML::Node& node, const std::shared_ptr<const std::string>& file) {
+DataNode convert(const YAML::Node& node, const std::shared_ptr<const std::string>& file,
+                 std::vector<std::string>* faults) {
     DataNode result;
     switch (node.Type()) {
         case YAML::NodeType::Scalar:
@@ -19,20 +20,22 @@ DataNode convert(const YAML::Node& node, const std::shared_ptr<const std::string
         case YAML::NodeType::Sequence:
             result = DataNode::Sequence();
             for (const YAML::Node& item : node)
-                result.Add(convert(item, file));
+                result.Add(convert(item, file, faults));
             break;
         case YAML::NodeType::Map: {
             result = DataNode::Map();
             auto& members = result.MutableMembers();
             for (const auto& pair : node) {
                 std::string key = pair.first.Scalar();
-                for (const auto& existing : members) {
-                    if (existing.first == key) {
-                        throw DataError(*file + ":" + std::to_string(pair.first.Mark().line + 1) + ": key '" +
-                                        key + "' is written twice");
-                    }
+                bool duplicate = false;
+                for (const auto& existing : members) duplicate = duplicate || existing.first == key;
+                if (duplicate) {
+                    std::string fault = *file + ":" + std::to_string(pair.first.Mark().line + 1) + ": key '" +
+                                        key + "' is written twice";
+                    if (!faults) throw DataError(fault);
+                    faults->push_back(std::move(fault));
                 }
-                members.emplace_back(std::move(key), convert(pair.second, file));
+                if (!duplicate) members.emplace_back(std::move(key), convert(pair.second, file, faults));
             }
             break;
         }
@@ -127,10 +130,10 @@ std::string DataNode::Where() const {
     return File() + ":" + std::to_string(_line);
 }
 
-DataNode DataNode::Parse(std::string_view text, const std::string& file) {
+DataNode DataNode::Parse(std::string_view text, const std::string& file, std::vector<std::string>* faults) {
     auto name = std::make_shared<const std::string>(file);
     try {
-        return convert(YAML::Load(std::string(text)), name);
+        return convert(YAML::Load(std::string(text)), name, faults);
     } catch (const YAML::Exception& e) {
         throw DataError(file + ":" + std::to_string(e.mark.line + 1) + ": " + e.msg);
     }

@@ -46,8 +46,9 @@ public:
     /// "file:line" for messages.
     std::string Where() const;
 
-    /// Parses YAML text. Syntax errors and keys written twice are thrown as DataError.
-    static DataNode Parse(std::string_view text, const std::string& file);
+    /// Parses YAML text. A syntax error is thrown as DataError. A key written twice is added to
+    /// `faults` (the first value stays) when given, else thrown.
+    static DataNode Parse(std::string_view text, const std::string& file, std::vector<std::string>* faults = nullptr);
     /// Writes the tree back as YAML.
     std::string ToYaml() const;
 

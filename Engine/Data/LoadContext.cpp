@@ -11,6 +11,10 @@ void LoadContext::Error(const DataNode& where, std::string_view message) {
     _errors.push_back(where.Where() + ": " + std::string(message));
 }
 
+DataNode LoadContext::Parse(std::string_view text, const std::string& file) {
+    return DataNode::Parse(text, file, &_errors);
+}
+
 void LoadContext::RunDeferred() {
     // Work may defer more work (an asset file loaded on the way); run until none is left.
     while (!_deferred.empty()) {

@@ -24,6 +24,9 @@ public:
     const std::vector<std::string>& Errors() const { return _errors; }
     bool Failed() const { return !_errors.empty(); }
 
+    /// Parses a data file; keys written twice become faults of this batch.
+    DataNode Parse(std::string_view text, const std::string& file);
+
     /// Runs once all objects of the batch exist.
     void Defer(std::function<void()> work) { _deferred.push_back(std::move(work)); }
     void RunDeferred();

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Engine/App/Application.h"
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Loading/EntityReader.h"
 #include "Engine/Loading/Template.h"
@@ -45,6 +46,7 @@ Asset* AssetDatabase::Find(std::string_view path, LoadContext& context, const Da
         if (!_filesLoaded.contains(owner)) LoadFile(owner, context);
         if (auto it = _assets.find(path); it != _assets.end()) return it->second.get();
     }
+    if (path == "Engine/Application") return &Add(std::make_unique<Application>(), std::string(path));
     std::string message = "no asset '$" + std::string(path) + "' under " + _resources.string();
     if (where) {
         context.Error(*where, message);
@@ -84,7 +86,7 @@ void AssetDatabase::LoadFile(const std::string& filePath, LoadContext& context) 
     if (fs::is_regular_file(yaml)) {
         std::string shown = (fs::path("Resources") / (filePath + ".yaml")).string();
         try {
-            ReadAssetFile(DataNode::Parse(readFile(yaml), shown), filePath, context);
+            ReadAssetFile(context.Parse(readFile(yaml), shown), filePath, context);
         } catch (const DataError& e) {
             context.Error(e.what());
         }
@@ -179,7 +181,7 @@ std::vector<std::string> AssetDatabase::AllFiles() const {
     for (const auto& entry : fs::recursive_directory_iterator(_resources)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".yaml") continue;
         fs::path relative = fs::relative(entry.path(), _resources);
-        if (*relative.begin() == "Scenes") continue;
+        if (*relative.begin() == "Scenes" || relative == "Build.yaml") continue;  // not assets
         files.push_back(relative.replace_extension().generic_string());
     }
     std::sort(files.begin(), files.end());

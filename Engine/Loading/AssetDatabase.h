@@ -26,7 +26,8 @@ public:
 
     const std::filesystem::path& Resources() const { return _resources; }
 
-    /// Finds or loads the asset at a path, within a batch of loading.
+    /// Finds or loads the asset at a path, within a batch of loading. `$Engine/Application` is
+    /// always there, with or without a file.
     Asset* Find(std::string_view path, LoadContext& context, const DataNode* where);
     /// Loads on its own: every fault of the batch is thrown at once as a DataError.
     Asset& Load(std::string_view path);

@@ -133,7 +133,7 @@ std::vector<std::string> Runtime::CheckScene(const std::string& name) {
     if (!std::filesystem::is_regular_file(path)) return {"no scene '" + name + "' at " + path.string()};
     try {
         std::string shown = (std::filesystem::path("Resources") / "Scenes" / (name + ".yaml")).string();
-        BuildScene(name, DataNode::Parse(readText(path), shown), context);
+        BuildScene(name, context.Parse(readText(path), shown), context);
     } catch (const DataError& e) {
         context.Error(e.what());
     }
@@ -146,7 +146,7 @@ void Runtime::LoadScene(const std::string& name) {
     if (!std::filesystem::is_regular_file(path))
         throw DataError("no scene '" + name + "' at " + path.string());
     std::string shown = (std::filesystem::path("Resources") / "Scenes" / (name + ".yaml")).string();
-    std::unique_ptr<Scene> scene = BuildScene(name, DataNode::Parse(readText(path), shown), context);
+    std::unique_ptr<Scene> scene = BuildScene(name, context.Parse(readText(path), shown), context);
     if (!scene) throw DataError(joined(context.Errors()));
     SwapScene(std::move(scene));
 }

@@ -44,6 +44,14 @@ TEST_F(CommandLineTest, EveryFaultOfTheDataIsReportedAtOnceBeforeTheSaveIsTouche
     template: $Engine/Settings
   - name: Four
     template: $Templates/Missing
+  - name: Five
+    components:
+      - OnStartWiredEvent:
+          OnStart:
+            - {target: $Engine/Application, call: Explode}
+            - {target: $Engine/Application, call: Quit, with: 5}
+            - {target: ../Nobody, call: SetActive, with: true}
+    name: Six
 )");
     std::filesystem::create_directories(SaveFolder());
     std::ofstream(SaveFolder() / "settings.json") << R"({"Coins": 7})";
@@ -56,6 +64,10 @@ TEST_F(CommandLineTest, EveryFaultOfTheDataIsReportedAtOnceBeforeTheSaveIsTouche
              "Resources/Engine/Settings.yaml:2: Engine.Application has no field 'volume'",
              "Resources/Scenes/Bad.yaml:9: '$Engine/Settings' is no template",
              "Resources/Scenes/Bad.yaml:11: no asset '$Templates/Missing'",
+             "Resources/Scenes/Bad.yaml:16: Engine.Application has no operation 'Explode'",
+             "Resources/Scenes/Bad.yaml:17: no overload of Engine.Application.Quit takes 'with' as written",
+             "Resources/Scenes/Bad.yaml:18: no entity at '../Nobody' from /Five",
+             "Resources/Scenes/Bad.yaml:19: key 'name' is written twice",
          }) {
         EXPECT_NE(run.output.find(std::string("error: ") + fault), std::string::npos) << fault << "\n"
                                                                                       << run.output;
@@ -115,6 +127,27 @@ TEST_F(CommandLineTest, ASecondGameOnTheSameSaveSaysSoAndTheFirstQuitsInGoodOrde
         << second.output;
     EXPECT_EQ(first.Stop(SIGTERM), 0);
     EXPECT_EQ(Game({"--headless", "--frames", "1"}).exitCode, 0) << "the lock went with the first game";
+}
+
+TEST_F(CommandLineTest, ASaveThatCannotBeWrittenIsReportedAndTheGameGoesOn) {
+    Write("Data/Runs.yaml", "IntVariable: {isSavable: true}");
+    Write("Scenes/Game.yaml", R"(
+entities:
+  - name: Counter
+    components:
+      - OnStartWiredEvent:
+          OnStart: [{target: $Data/Runs, call: Increment}]
+)");
+    // A folder where the temporary file must go makes every write fail, also for root.
+    std::filesystem::create_directories(SaveFolder() / "settings.json.tmp");
+    ProcessResult run = Game({"--headless", "--frames", "3"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("error: could not save settings"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "settings.json"));
+    std::filesystem::remove_all(SaveFolder() / "settings.json.tmp");
+    EXPECT_EQ(Game({"--headless", "--frames", "3"}).exitCode, 0);
+    EXPECT_NE(Read(SaveFolder() / "settings.json").find("\"Runs\": 1"), std::string::npos)
+        << "the next run saves again";
 }
 
 TEST_F(CommandLineTest, ADamagedSaveIsSetAsideAndTheBackupUsed) {
