@@ -122,7 +122,7 @@ public:
     }
 
 private:
-    // Again at each call: a copied component carries the original's handle.
+    // Again at each call: a copy of a component carries the handle of the one it was made from.
     void Bind() { listener()._holder = this; }
 };
 
