@@ -1,6 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "Engine/Core/Asset.h"
@@ -36,6 +38,15 @@ std::string Listing(const std::string& typeName, const std::string* argument,
 void LogWires(const std::string& typeName, const std::string* argument,
               const std::vector<Engine::WireListing>& wires);
 std::string CollectionHead(const std::string* count, const std::string& itemType);
+
+/// The argument's text; none for a missing object, which the lines leave out.
+template <class Argument>
+std::optional<std::string> ArgumentText(const Argument& argument) {
+    if constexpr (std::is_pointer_v<Argument>) {
+        if (!argument) return std::nullopt;
+    }
+    return PayloadText(argument);
+}
 }  // namespace Detail
 
 /// The head line and one line per handler bound in data; handlers added by code are not shown.
@@ -45,8 +56,8 @@ std::string Log(const Engine::WiredEvent<Args...>& event) {
 }
 template <class... Args, class Argument>
 std::string Log(const Engine::WiredEvent<Args...>& event, const Argument& argument) {
-    const std::string text = PayloadText(argument);
-    return Detail::Listing(WiredEventName(event), &text, event.Listing());
+    const std::optional<std::string> text = Detail::ArgumentText(argument);
+    return Detail::Listing(WiredEventName(event), text ? &*text : nullptr, event.Listing());
 }
 
 /// With `debug`, writes a line per handler bound in data, with the handler's target as context.
@@ -59,8 +70,8 @@ template <class... Args, class Argument>
 const Engine::WiredEvent<Args...>& LogRet(const Engine::WiredEvent<Args...>& event, bool debug,
                                           const Argument& argument) {
     if (!debug) return event;
-    const std::string text = PayloadText(argument);
-    Detail::LogWires(WiredEventName(event), &text, event.Listing());
+    const std::optional<std::string> text = Detail::ArgumentText(argument);
+    Detail::LogWires(WiredEventName(event), text ? &*text : nullptr, event.Listing());
     return event;
 }
 

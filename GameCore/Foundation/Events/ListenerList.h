@@ -6,6 +6,20 @@
 
 namespace GameCore {
 
+/// Calls `answer` once on each listener that was in `current()` when the raise began and still is at
+/// its turn, the last registered first. One that registers meanwhile waits for the next raise. The list
+/// is read again at each turn, as answers may change it.
+template <class L, class Current, class F>
+void RaiseEach(Current&& current, F&& answer) {
+    const std::vector<Engine::Ref<L>> present = current();
+    for (auto it = present.rbegin(); it != present.rend(); ++it) {
+        L* listener = it->Get();
+        if (!listener) continue;
+        const std::vector<Engine::Ref<L>>& now = current();
+        if (std::find(now.begin(), now.end(), *it) != now.end()) answer(*listener);
+    }
+}
+
 /// The listeners of one event asset, in the order they registered, each once.
 template <class L>
 class ListenerList {
@@ -29,15 +43,10 @@ public:
     }
     const std::vector<Engine::Ref<L>>& Items() const { return _items; }
 
-    /// Calls `answer` once on each listener that was registered when the raise began and still is at
-    /// its turn, the last registered first. One that registers meanwhile waits for the next raise.
+    /// Answers as RaiseEach does.
     template <class F>
     void Raise(F&& answer) const {
-        const std::vector<Engine::Ref<L>> present = _items;
-        for (auto it = present.rbegin(); it != present.rend(); ++it) {
-            L* listener = it->Get();
-            if (listener && Contains(listener)) answer(*listener);
-        }
+        RaiseEach<L>([this]() -> const std::vector<Engine::Ref<L>>& { return _items; }, answer);
     }
 
 private:

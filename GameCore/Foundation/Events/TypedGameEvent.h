@@ -31,8 +31,8 @@ public:
     void Raise(Args... args) {
         _listeners.Raise([&](Listener& listener) { listener.OnEventRaised(args...); });
     }
-    void RegisterListener(Listener* listener) { _listeners.Add(listener); }
-    void UnRegisterListener(Listener* listener) { _listeners.Remove(listener); }
+    virtual void RegisterListener(Listener* listener) { _listeners.Add(listener); }
+    virtual void UnRegisterListener(Listener* listener) { _listeners.Remove(listener); }
     /// The listeners enabled now, in the order they registered.
     const std::vector<Engine::Ref<Listener>>& eventListeners() const { return _listeners.Items(); }
 

@@ -199,6 +199,18 @@ TEST_F(DebugLineTest, TextFunctions) {
     EXPECT_EQ(Log(static_cast<const Engine::Asset*>(nullptr), true), "");
 }
 
+TEST_F(DebugLineTest, AMissingObjectArgumentIsLeftOutOfTheHead) {
+    Run("  []\n");
+    using GameCore::DebugStringExtensions::Log;
+    GameCore::WiredEventEntity event;
+    Engine::Entity& fox = Engine().ActiveScene().CreateEntity("Fox");
+    EXPECT_EQ(Log(event, &fox), Action("WiredEventEntity") + ":" + Red("Fox (Entity)") + "\n");
+    EXPECT_EQ(Log(event, static_cast<Engine::Entity*>(nullptr)), Action("WiredEventEntity") + ":\n");
+    EXPECT_EQ(Log(GameCore::WiredEventString{}, std::string()),
+              Action("WiredEventString") + ":" + Red("") + "\n")
+        << "an empty text is still an argument";
+}
+
 TEST_F(DebugLineTest, ColoursComeFromTheSettingsAsset) {
     Write("Data/DebugLogSettings.yaml",
           "DebugLogSettings: {ComponentColor: [1, 0, 0], ActionColor: [0, 0, 1, 0.5]}");

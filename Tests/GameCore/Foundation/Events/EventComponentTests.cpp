@@ -5,6 +5,7 @@
 #include "GameCore/Foundation/Events/AnimatorCallAnimationEvents.h"
 #include "GameCore/Foundation/Events/CalledWiredEvents.h"
 #include "GameCore/Foundation/Events/LifecycleWiredEvents.h"
+#include "GameCore/Foundation/Events/VariableChangedEvents.h"
 #include "Tests/GameCore/Foundation/Events/Recorder.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -218,6 +219,27 @@ assets:
     At("/E").SetActive(false);
     writer.Invoke();
     EXPECT_EQ(Take(), Strings{}) << "a disabled component no longer answers";
+}
+
+TEST_F(EventComponentTest, BoolVariableDebugLines) {
+    Write("Data/Vars.yaml", "assets:\n  Flag: {BoolVariable: {}}\n");
+    Run(R"(
+  - name: E
+    components:
+      - Recorder: {}
+      - OnBoolVariableChanged:
+          variable: $Data/Vars/Flag
+          Inverse: true
+          debug: true
+          action: [{target: ".:Recorder", call: TakeBool}]
+)");
+    Engine::LogCapture capture(Engine::LogCapture::Mode::Swallow);
+    At("/E").GetComponent<GameCore::OnBoolVariableChanged>()->OnInvoke(true);
+    EXPECT_EQ(Texts(capture), (Strings{"OnBoolVariable Flag \nValue Changed to True\n on Entity E (at "
+                                       "/E:OnBoolVariableChanged)",
+                                       "Inverse is True", "WiredEventBool:True\nE: Recorder.TakeBool \n"}))
+        << "the lines show the value as it came, before it is turned over";
+    EXPECT_EQ(Take(), (Strings{"E:false"}));
 }
 
 TEST_F(EventComponentTest, KeyEventsRaiseBeforeKeyActions) {
