@@ -5,7 +5,9 @@
 #include "Apps/Common/GameOptions.h"
 #include "Apps/Common/RegisterTypes.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/Window/Window.h"
 
 namespace AlpacaGame {
 namespace {
@@ -48,6 +50,20 @@ int RunGame(const GameOptions& options) {
     }
     if (!checkScene(options)) return 2;
 
+    // The window comes first and goes last: the runtime's frames draw into it.
+    std::unique_ptr<Engine::Window> window;
+    std::unique_ptr<Engine::Renderer> renderer;
+    if (!options.headless) {
+        try {
+            window = std::make_unique<Engine::Window>(
+                Engine::Window::Options{"Alpaca Isles", options.width, options.height});
+            renderer = std::make_unique<Engine::Renderer>(*window);
+        } catch (const std::exception& e) {
+            Engine::Log::Error(e.what());
+            return 4;
+        }
+    }
+
     Engine::Runtime::Options run;
     run.resources = options.resources;
     run.saveFolder = options.saveDir;
@@ -61,6 +77,10 @@ int RunGame(const GameOptions& options) {
     } catch (const Engine::SettingsInUse& e) {
         Engine::Log::Error(e.what());
         return 3;
+    }
+    if (window) {
+        window->Attach(*runtime);
+        renderer->Attach(*runtime);
     }
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

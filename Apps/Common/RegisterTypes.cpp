@@ -8,6 +8,7 @@
 #include "GameCore/Foundation/Sets/RegisterSetTypes.h"
 #include "GameCore/Foundation/Transforms/RegisterTransformTypes.h"
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
+#include "GameCore/Services/Conditions/RegisterConditionTypes.h"
 
 namespace AlpacaGame {
 
@@ -22,6 +23,7 @@ void RegisterAllTypes() {
         GameCore::RegisterSelectorTypes();
         GameCore::RegisterDebugTypes();
         GameCore::RegisterEventTypes();
+        GameCore::RegisterConditionTypes();
         return true;
     }();
     (void)done;

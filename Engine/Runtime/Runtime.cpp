@@ -1,11 +1,13 @@
 #include "Engine/Runtime/Runtime.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
 
 #include "Engine/Core/Lifecycle.h"
+#include "Engine/Data/Codec.h"
 #include "Engine/Flow/Flow.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Loading/Copy.h"
@@ -94,7 +96,8 @@ bool Runtime::Exists() {
 }
 
 Flow& Runtime::GetFlow() {
-    if (!_flow) throw std::logic_error("the engine has shut down");
+    if (!_flow)
+        throw std::logic_error("the engine has shut down");
     return *_flow;
 }
 
@@ -148,6 +151,32 @@ void Runtime::LoadScene(const std::string& name) {
     SwapScene(std::move(scene));
 }
 
+std::vector<std::string> Runtime::BuildScenes() const {
+    std::filesystem::path file = _options.resources / "Build.yaml";
+    if (!std::filesystem::is_regular_file(file)) return {};
+    DataNode root = DataNode::Parse(readText(file), "Resources/Build.yaml");
+    LoadContext context(nullptr);
+    std::vector<std::string> names;
+    if (const DataNode* scenes = root.Find("scenes"))
+        Codec<std::vector<std::string>>::Read(*scenes, names, context);
+    if (context.Failed()) throw DataError(joined(context.Errors()));
+    return names;
+}
+
+void Runtime::LoadScene(int buildIndex) {
+    std::vector<std::string> names = BuildScenes();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(names.size())) {
+        throw std::out_of_range("no scene at build index " + std::to_string(buildIndex));
+    }
+    LoadScene(names[buildIndex]);
+}
+
+int Runtime::ActiveBuildIndex() const {
+    std::vector<std::string> names = BuildScenes();
+    auto it = std::find(names.begin(), names.end(), _scene->Name());
+    return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+}
+
 void Runtime::SwapScene(std::unique_ptr<Scene> scene) {
     for (const auto& root : _scene->Roots())
         Lifecycle::DestroyNow(*root);
@@ -160,6 +189,7 @@ void Runtime::SwapScene(std::unique_ptr<Scene> scene) {
     _scene->_live = true;
     for (size_t i = 0; i < _scene->Roots().size(); ++i)
         Lifecycle::Activate(*_scene->Roots()[i]);
+    SceneLoaded.Invoke(*_scene);
 }
 
 void Runtime::RequestScene(const std::string& name) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Callback.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Loading/AssetDatabase.h"
 #include "Engine/Runtime/SceneLoad.h"
@@ -69,6 +70,14 @@ public:
     Scene& ActiveScene() { return *_scene; }
     /// Replaces the running scene now. Data faults are thrown as one DataError, and the old scene stays.
     void LoadScene(const std::string& name);
+    /// The scenes of the build, in order, from `scenes:` in Resources/Build.yaml.
+    std::vector<std::string> BuildScenes() const;
+    /// Loads the scene at that place of the build's list; out of range throws std::out_of_range.
+    void LoadScene(int buildIndex);
+    /// The running scene's place in the build's list, or -1.
+    int ActiveBuildIndex() const;
+    /// Told after a scene has replaced the running one and woken.
+    Callback<Scene&> SceneLoaded;
     /// Replaces the running scene at the end of this frame (the way to change it from a callback).
     void RequestScene(const std::string& name);
     /// Reads the scene in the background; it replaces the running one the frame after it reports done.

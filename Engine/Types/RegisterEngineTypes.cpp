@@ -1,7 +1,9 @@
 #include "Engine/App/Application.h"
+#include "Engine/App/Platform.h"
 #include "Engine/Core/Entity.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Loading/Template.h"
+#include "Engine/Render/RegisterRenderTypes.h"
 #include "Engine/Types/Register.h"
 
 namespace Engine {
@@ -34,6 +36,8 @@ void RegisterEngineTypes() {
     Register<Template>("Engine.Template");
     Register<TextAsset>("Engine.TextAsset");
     Register<Application>("Engine.Application");
+    RegisterPlatformEnums();
+    RegisterRenderTypes();
 }
 
 }  // namespace Engine

@@ -15,8 +15,9 @@ std::string ColorVariable::DefaultValueStr() {
     return JsonText(Engine::Color::White);
 }
 
+// Nearly transparent black counts too: colours compare approximately.
 void ColorVariable::Enabled() {
-    if (Value() == Engine::Color::Clear) {
+    if (Engine::Approximately(Value(), Engine::Color::Clear)) {
         defaultValue = Engine::Color::White;
         SetValue(Engine::Color::White);
     }

@@ -61,6 +61,8 @@ public:
         SetValue(Value() + text);
         return Value();
     }
+    /// A null text appends nothing.
+    std::string operator+(const char* text) { return *this + std::string(text ? text : ""); }
 };
 
 class ColorReference : public VariableReference<ColorVariable, Engine::Color> {

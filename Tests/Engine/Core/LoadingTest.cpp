@@ -151,3 +151,25 @@ entities:
 
 }  // namespace
 }  // namespace Tests
+
+namespace Tests {
+namespace {
+
+TEST_F(LoadingTest, ScenesLoadByTheirPlaceInTheBuildAndSayWhenTheyAreIn) {
+    Write("Build.yaml", "scenes: [First, Second]");
+    Write("Scenes/First.yaml", "entities: [{name: A}]");
+    Write("Scenes/Second.yaml", "entities: [{name: B, components: [{Probe: {}}]}]");
+    Start();
+    std::vector<std::string> loaded;
+    Engine().SceneLoaded.Add(
+        [&](Engine::Scene& scene) { loaded.push_back(scene.Name() + (scene.Find("/B") ? " with B" : "")); });
+    Engine().LoadScene(1);
+    EXPECT_EQ(Engine().ActiveBuildIndex(), 1);
+    Engine().LoadScene(0);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Second with B", "First"}));
+    EXPECT_EQ(Journal().front(), "B Woken") << "the notice comes after the scene woke";
+    EXPECT_THROW(Engine().LoadScene(2), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace Tests

@@ -154,6 +154,7 @@ TEST_F(ReferenceTest, ValueChoosesTheConstantOrTheLiveVariableAtEachUse) {
     GameCore::StringReference label{"al"};
     EXPECT_EQ(label + "paca", "alpaca");
     EXPECT_EQ(label.Value(), "alpaca");
+    EXPECT_EQ(label + static_cast<const char*>(nullptr), "alpaca") << "a null text appends nothing";
     GameCore::ColorReference tint{Color::Red};
     tint.Parse("#0000FF");
     EXPECT_EQ(tint.Value(), Color::Blue);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Log/LogCapture.h"
 #include "GameCore/Foundation/Variables/BoolVariable.h"
 #include "GameCore/Foundation/Variables/FloatVariable.h"
 #include "GameCore/Foundation/Variables/IntVariable.h"
@@ -18,6 +19,24 @@ using GameCore::IntVariable;
 using GameCore::StringVariable;
 
 class SavableVariableTest : public VariableTest {};
+
+/// A variable type that keeps the base's storing, as run-time-only variables do.
+class UnstoredVariable : public GameCore::SavableVariable<int> {
+public:
+    UnstoredVariable() { isSavable = true; }
+    GameCore::WiredEventInt& _onValueChanged() override { return changed; }
+    GameCore::WiredEventInt changed;
+};
+
+TEST_F(SavableVariableTest, ATypeThatStoresNothingOnlyLogsItsSaves) {
+    Start();
+    UnstoredVariable herd;
+    herd.SetName("Herd");
+    Engine::LogCapture log(Engine::LogCapture::Mode::Swallow);
+    herd.SetValue(3);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "SavableVariable.SaveValue.Herd"));
+    EXPECT_TRUE(Stored().Keys().empty());
+}
 
 TEST_F(SavableVariableTest, AWriteCallsTheCallbackThenTheWiredEventThenSaves) {
     Write("Data/Wallet.yaml", R"(

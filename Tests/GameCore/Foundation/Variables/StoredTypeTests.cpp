@@ -81,6 +81,24 @@ assets:
     EXPECT_EQ(Stored().GetFloat("Share"), 1.0f);
 }
 
+// The integer stores what it holds; the others read first, and reading loads.
+TEST_F(StoredTypeTest, ASaveBeforeTheFirstLoadStoresWhatAReadWouldGive) {
+    Write("Data/S.yaml", R"(
+assets:
+  Count:
+    IntVariable: {isSavable: true, _value: 4}
+  Share:
+    FloatVariable: {isSavable: true, _value: 4}
+)");
+    Start();
+    Stored().SetInt("Count", 9);
+    Stored().SetFloat("Share", 9);
+    Unenabled<IntVariable>("Data/S/Count").SaveValue();
+    Unenabled<FloatVariable>("Data/S/Share").SaveValue();
+    EXPECT_EQ(Stored().GetInt("Count"), 4);
+    EXPECT_EQ(Stored().GetFloat("Share"), 9.0f);
+}
+
 TEST_F(StoredTypeTest, ATimeSpanKeepsItsWholeDaysAndItsStoredForm) {
     Write("Data/T.yaml", R"(
 assets:
@@ -174,6 +192,8 @@ TEST_F(StoredTypeTest, AColourIsNeverLeftTransparentBlackByEnabling) {
 assets:
   Tint:
     ColorVariable: {_value: [0, 0, 0, 0]}
+  Faint:
+    ColorVariable: {_value: [0, 0, 0, 0.0000001]}
   Saved:
     ColorVariable: {isSavable: true, _value: [1, 0, 0]}
   Cleared:
@@ -181,9 +201,11 @@ assets:
 )");
     Start();
     Stored().SetString("Cleared", GameCore::JsonText(Color::Clear));
-    auto& tint = Load<GameCore::ColorVariable>("Data/C/Tint");
-    EXPECT_EQ(tint.Value(), Color::White);
-    EXPECT_EQ(tint.DefaultValue(), Color::White);
+    for (const char* path : {"Data/C/Tint", "Data/C/Faint"}) {
+        auto& tint = Load<GameCore::ColorVariable>(path);
+        EXPECT_EQ(tint.Value(), Color::White) << path << ": colours compare approximately";
+        EXPECT_EQ(tint.DefaultValue(), Color::White) << path;
+    }
     EXPECT_FALSE(Stored().HasKey("Tint"));
     EXPECT_EQ(Load<GameCore::ColorVariable>("Data/C/Saved").Value(), Color::White) << "no key loads white";
     EXPECT_EQ(Load<GameCore::ColorVariable>("Data/C/Cleared").Value(), Color::White);

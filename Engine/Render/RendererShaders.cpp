@@ -1,0 +1,181 @@
+#include "Engine/Render/RendererShaders.h"
+
+namespace Engine::Shaders {
+
+// Haze and the sun's shadow, put in front of the lit and the water fragment programs.
+const char* const FragmentPrelude = R"(#version 300 es
+precision highp float;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform float uShadowStrength;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+uniform vec3 uCameraPosition;
+float sunVisibility(vec4 lightClip) {
+    vec3 p = lightClip.xyz / lightClip.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float lit = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 offset = vec2(float(i % 2) - 0.5, float(i / 2) - 0.5) * uShadowTexel;
+        lit += texture(uShadowMap, vec3(p.xy + offset, p.z - 0.0008));
+    }
+    return mix(1.0, lit * 0.25, uShadowStrength);
+}
+vec3 haze(vec3 color, vec3 world) {
+    float f = smoothstep(uFog.x, uFog.y, distance(world, uCameraPosition));
+    return mix(color, uFogColor, f);
+}
+)";
+
+const char* const LitVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform vec4 uBaseColor;
+uniform float uVertexColors;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec4 vLight;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = normalize(uNormalMatrix * aNormal);
+    vColor = uBaseColor * mix(vec4(1.0), aColor, uVertexColors);
+    // Offset along the normal, so lit faces do not shadow themselves.
+    vLight = uLightViewProjection * vec4(world.xyz + vNormal * 0.06, 1.0);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const LitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec4 vLight;
+out vec4 oColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    float diffuse = max(dot(n, -uSunDirection), 0.0);
+    float visible = diffuse > 0.0 ? sunVisibility(vLight) : 1.0;
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 color = vColor.rgb * (ambient + uSunColor * diffuse * visible);
+    oColor = vec4(haze(color, vWorld), 1.0);
+}
+)";
+
+const char* const DepthVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+void main() {
+    gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const DepthFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+const char* const SkyVertex = R"(#version 300 es
+out vec2 vNdc;
+void main() {
+    // One triangle that covers the screen, at the far plane.
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const SkyFragment = R"(#version 300 es
+precision highp float;
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+out vec4 oColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 direction = normalize(far.xyz / far.w - uCameraPosition);
+    float up = clamp(direction.y, 0.0, 1.0);
+    vec3 color = mix(uHorizon, uZenith, pow(up, 0.55));
+    float toSun = max(dot(direction, -uSunDirection), 0.0);
+    color += uSunColor * (pow(toSun, 600.0) * 0.8 + pow(toSun, 14.0) * 0.12);
+    oColor = vec4(color, 1.0);
+}
+)";
+
+const char* const WaterVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform float uTime;
+uniform float uWaveHeight;
+out vec3 vWorld;
+out vec4 vLight;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    float t = uTime;
+    world.y += uWaveHeight * (sin(world.x * 0.09 + t * 1.3) + sin(world.z * 0.11 - t * 1.1) +
+                              0.6 * sin((world.x + world.z) * 0.23 + t * 2.1));
+    vWorld = world.xyz;
+    vLight = uLightViewProjection * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const WaterFragment = R"(
+in vec3 vWorld;
+in vec4 vLight;
+uniform sampler2D uHeights;
+uniform float uHasTerrain;
+uniform vec3 uTerrainCorner;
+uniform vec2 uTerrainGrid;
+uniform float uLevel;
+uniform float uTime;
+uniform vec3 uDeep;
+uniform vec3 uShallow;
+uniform vec3 uShore;
+uniform vec2 uDepths;
+out vec4 oColor;
+void main() {
+    float depth = 100.0;
+    vec2 cells = (vWorld.xz - uTerrainCorner.xz) / uTerrainGrid.y;
+    if (uHasTerrain > 0.5 && cells.x >= 0.0 && cells.y >= 0.0 && cells.x <= uTerrainGrid.x && cells.y <= uTerrainGrid.x) {
+        vec2 uv = (cells + 0.5) / (uTerrainGrid.x + 1.0);
+        depth = uLevel - (uTerrainCorner.y + texture(uHeights, uv).r);
+    }
+    if (depth < -0.3) discard;
+    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+    if (n.y < 0.0) n = -n;
+    float deep = smoothstep(0.0, uDepths.y, depth);
+    vec3 color = mix(uShallow, uDeep, deep);
+    // The foam band breathes in and out with the waves.
+    float band = uDepths.x * (0.8 + 0.35 * sin(uTime * 1.4 + vWorld.x * 0.05 + vWorld.z * 0.04));
+    float foam = 1.0 - smoothstep(band * 0.6, band, depth);
+    color = mix(color, uShore, foam);
+    float diffuse = max(dot(n, -uSunDirection), 0.0);
+    vec3 view = normalize(uCameraPosition - vWorld);
+    float glint = pow(max(dot(reflect(uSunDirection, n), view), 0.0), 80.0) * 0.5;
+    float visible = sunVisibility(vLight);
+    vec3 lit = color * (mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * diffuse * visible) +
+               uSunColor * glint * visible;
+    float alpha = max(mix(0.55, 0.95, deep), foam);
+    oColor = vec4(haze(lit, vWorld), alpha);
+}
+)";
+
+}  // namespace Engine::Shaders

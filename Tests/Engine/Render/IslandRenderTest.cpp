@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Entity.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/Shapes.h"
+#include "Engine/Render/Sun.h"
+#include "Engine/Render/Terrain/Terrain.h"
+#include "Engine/Values/Math.h"
+#include "Tests/Support/DrawingTest.h"
+
+namespace Tests {
+namespace {
+
+float brightness(const Engine::Color& c) {
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
+
+/// The shipped island scene, drawn offscreen and judged by what a fault would break.
+class IslandRenderTest : public DrawingTest {
+protected:
+    IslandRenderTest() {
+        Engine::Runtime::Options options;
+        options.resources = std::filesystem::path(ALPACA_SOURCE_DIR) / "Resources";
+        _runtime = std::make_unique<Engine::Runtime>(options);
+        _runtime->LoadScene("Island");
+        _runtime->Frame(1.0f / 60.0f);  // the first frame builds the trees
+        terrain = _runtime->ActiveScene().Find("/Island")->GetComponent<Engine::Terrain>();
+        camera = _runtime->ActiveScene().Find("/Camera")->GetComponent<Engine::Camera>();
+    }
+    ~IslandRenderTest() override { _runtime.reset(); }
+
+    Engine::Image Draw() {
+        renderer->Draw();
+        return renderer->ReadPixels();
+    }
+    /// The pixel where a world point appears; screen points count from the bottom, images from the top.
+    Engine::Color PixelAt(const Engine::Image& image, glm::vec3 world) const {
+        const glm::vec3 screen = camera->WorldToScreenPoint(world);
+        EXPECT_GT(screen.z, 0) << "the point is behind the camera";
+        return image.At(static_cast<int>(screen.x), image.height - 1 - static_cast<int>(screen.y));
+    }
+    glm::vec3 Ground(float x, float z) const { return {x, terrain->SampleHeight(x, z), z}; }
+
+    std::unique_ptr<Engine::Runtime> _runtime;
+    Engine::Terrain* terrain = nullptr;
+    Engine::Camera* camera = nullptr;
+};
+
+TEST_F(IslandRenderTest, SkyAboveGroundInTheMiddleAndSeaAroundTheIsland) {
+    const Engine::Image image = Draw();
+    for (int x : {5, image.width / 2, image.width - 5}) {
+        const Engine::Color sky = image.At(x, 2);
+        EXPECT_GT(sky.b, 0.75f) << "sky at column " << x;
+        EXPECT_GT(sky.b, sky.r) << "sky at column " << x;
+    }
+    // Sand and grass both have less blue than red or green; the sea has more.
+    const Engine::Color ground = image.At(image.width / 2, image.height * 7 / 10);
+    EXPECT_LT(ground.b, ground.g);
+    EXPECT_LT(ground.b, ground.r * 0.9f);
+    const Engine::Color sea = PixelAt(image, {-175, 0, -30});
+    EXPECT_GT(sea.b, sea.r + 0.3f);
+    EXPECT_GT(sea.b, sea.g);
+    EXPECT_GT(renderer->LastFrame().triangles, 30000) << "the island and the woods are drawn";
+    EXPECT_LT(renderer->LastFrame().triangles, 70000) << "within the budget of the software renderer";
+}
+
+TEST_F(IslandRenderTest, AFloatingSlabShadowsTheMeadowBesideIt) {
+    // A flat meadow with no scenery nearby, so only the slab can shade it.
+    std::vector<glm::vec3> scenery;
+    for (const char* group : {"/Pines", "/Orchard", "/Rocks"})
+        for (const auto& child : _runtime->ActiveScene().Find(group)->Children())
+            scenery.push_back(child->GetTransform().Position());
+    std::optional<glm::vec3> meadow;
+    for (float x = -120; x <= 120 && !meadow; x += 4) {
+        for (float z = -120; z <= 120 && !meadow; z += 4) {
+            const glm::vec3 p = Ground(x, z);
+            bool clear = p.y > 3 && terrain->SampleNormal(x, z).y > 0.97f;
+            for (glm::vec3 s : scenery)
+                clear = clear && Engine::Distance(glm::vec2(s.x, s.z), glm::vec2(x, z)) > 16;
+            if (clear) meadow = p;
+        }
+    }
+    ASSERT_TRUE(meadow) << "the island has an open meadow";
+
+    Engine::Entity& slab = _runtime->ActiveScene().CreateEntity("Slab");
+    slab.GetTransform().SetPosition(*meadow + glm::vec3(0, 6, 0));
+    slab.AddComponent<Engine::MeshRenderer>()->SetMesh(
+        std::make_shared<const Engine::Mesh>(Engine::Shapes::Box({8, 1, 8}, Engine::Color::White)));
+    // Look straight down on it, so the shadow beside it is in view.
+    camera->GetTransform().SetPosition(*meadow + glm::vec3(0, 60, 0));
+    camera->GetTransform().SetRotation(Engine::Euler(90, 0, 0));
+
+    const glm::vec3 sun = _runtime->ActiveScene().Find("/Sun")->GetComponent<Engine::Sun>()->Direction();
+    const glm::vec2 along = Engine::Normalize(glm::vec2(sun.x, sun.z)), across(along.y, -along.x);
+    glm::vec3 shadow;
+    ASSERT_TRUE(terrain->Raycast({*meadow + glm::vec3(0, 6.5f, 0), sun}, 100, shadow));
+    const glm::vec2 shaded = glm::vec2(shadow.x, shadow.z) + along * 2.5f;
+    const glm::vec2 lit = glm::vec2(shadow.x, shadow.z) + across * 10.0f;
+
+    const Engine::Image image = Draw();
+    const float dark = brightness(PixelAt(image, Ground(shaded.x, shaded.y)));
+    const float bright = brightness(PixelAt(image, Ground(lit.x, lit.y)));
+    EXPECT_LT(dark, bright * 0.8f) << "shadow " << dark << " against lit ground " << bright;
+}
+
+}  // namespace
+}  // namespace Tests

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "Engine/Core/Entity.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Terrain/IslandShape.h"
+#include "Engine/Render/Terrain/Terrain.h"
+#include "Tests/Support/EngineTest.h"
+
+namespace Tests {
+namespace {
+
+class TerrainTest : public EngineTest {
+protected:
+    TerrainTest() {
+        Write("Scenes/Main.yaml", "entities: []");
+        Start().LoadScene("Main");
+    }
+    Engine::Terrain& MakeTerrain(Engine::Terrain::HeightFunction function) {
+        Engine::Entity& entity = Engine().ActiveScene().CreateEntity("Ground");
+        entity.GetTransform().SetPosition({-50, 3, -50});
+        auto* terrain = entity.AddComponent<Engine::Terrain>();
+        terrain->SetGrid(50, 2);
+        terrain->SetHeightFunction(std::move(function));
+        return *terrain;
+    }
+};
+
+TEST_F(TerrainTest, SampleHeightFollowsTheHeightFunctionAtRandomPoints) {
+    // Bilinear sampling is exact for planes and saddles; on the island it may differ only by what
+    // the function bends within one cell.
+    struct Case {
+        const char* name;
+        Engine::Terrain::HeightFunction function;
+        float tolerance;
+    };
+    const Case cases[] = {
+        {"plane", [](float x, float z) { return 0.3f * x - 0.2f * z + 4; }, 1e-3f},
+        {"saddle", [](float x, float z) { return 0.01f * x * z; }, 1e-3f},
+        {"island", [](float x, float z) { return Engine::IslandHeight(x * 3, z * 3, 7); }, 0.8f},
+    };
+    std::mt19937 random(42);
+    std::uniform_real_distribution<float> place(-50, 50);
+    for (const Case& c : cases) {
+        Engine::Terrain& terrain = MakeTerrain(c.function);
+        for (int i = 0; i < 200; ++i) {
+            const float x = place(random), z = place(random);
+            // The entity stands at (-50, 3, -50): the grid's centre is the world's origin, 3 m up.
+            EXPECT_NEAR(terrain.SampleHeight(x, z), 3 + c.function(x, z), c.tolerance)
+                << c.name << " at " << x << ", " << z;
+        }
+        // Straight down from above, a ray meets the ground at the sampled height.
+        for (int i = 0; i < 20; ++i) {
+            const float x = place(random), z = place(random);
+            glm::vec3 hit;
+            ASSERT_TRUE(terrain.Raycast({{x, 200, z}, {0, -1, 0}}, 400, hit)) << c.name;
+            EXPECT_NEAR(hit.y, terrain.SampleHeight(x, z), 0.01f) << c.name;
+        }
+        glm::vec3 hit;
+        EXPECT_FALSE(terrain.Raycast({{0, 200, 0}, {0, 1, 0}}, 400, hit))
+            << c.name << ": a ray going up misses";
+    }
+}
+
+TEST_F(TerrainTest, TheIslandHasBeachesHillsSeaAndABay) {
+    EXPECT_LT(Engine::IslandHeight(0, -150, 7), -1) << "sea to the south";
+    EXPECT_LT(Engine::IslandHeight(60, -60, 7), 0) << "the bay bites in to the south-east";
+    EXPECT_GT(Engine::IslandHeight(-60, 60, 7), 0) << "land to the north-west at the same distance";
+    EXPECT_GT(Engine::IslandHeight(50, 60, 7), 20) << "the peak";
+    EXPECT_EQ(Engine::IslandHeight(12, 34, 7), Engine::IslandHeight(12, 34, 7));
+}
+
+TEST_F(TerrainTest, CameraScreenPointsAndRaysAgree) {
+    Engine::Entity& entity = Engine().ActiveScene().CreateEntity("Eye");
+    entity.GetTransform().SetPosition({5, 10, -20});
+    entity.GetTransform().SetRotation(Engine::Euler(20, 30, 0));
+    auto* camera = entity.AddComponent<Engine::Camera>();
+    camera->SetPixelSize(800, 600);
+    // The centre of the view lies along the camera's forward; right and up go right and up.
+    const glm::vec3 ahead = entity.GetTransform().Position() + entity.GetTransform().Forward() * 30.0f;
+    const glm::vec3 centre = camera->WorldToScreenPoint(ahead);
+    EXPECT_NEAR(centre.x, 400, 0.01f);
+    EXPECT_NEAR(centre.y, 300, 0.01f);
+    EXPECT_NEAR(centre.z, 30, 0.001f);
+    EXPECT_GT(camera->WorldToViewportPoint(ahead + entity.GetTransform().Right()).x, 0.5f);
+    EXPECT_GT(camera->WorldToViewportPoint(ahead + entity.GetTransform().Up()).y, 0.5f);
+    for (glm::vec2 screen : {glm::vec2(0, 0), glm::vec2(800, 600), glm::vec2(123, 456), glm::vec2(700, 50)}) {
+        const glm::vec3 back = camera->WorldToScreenPoint(camera->ScreenPointToRay(screen).At(40));
+        EXPECT_NEAR(back.x, screen.x, 0.05f);
+        EXPECT_NEAR(back.y, screen.y, 0.05f);
+    }
+}
+
+}  // namespace
+}  // namespace Tests
