@@ -132,7 +132,11 @@ public:
     template <class R>
     std::vector<R> Select(const std::function<R(T)>& selector) {
         std::vector<T> members;
-        Iterate([&] { members = ToArray(); });
+        Iterate([&] {
+            for (const Item& item : _items) {
+                if (SetItem<T>::Live(item)) members.push_back(SetItem<T>::Out(item));
+            }
+        });
         std::vector<R> mapped;
         for (const T& item : members)
             mapped.push_back(selector(item));

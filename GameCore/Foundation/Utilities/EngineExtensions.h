@@ -13,7 +13,9 @@ namespace GameCore::EngineExtensions {
 
 /// Editor bookkeeping: nothing to do in our build, where an authoring run writes its file back.
 inline void Save(Engine::Asset&) {}
+inline void Rename(Engine::Asset&, std::string_view /*newName*/) {}
 inline void SelectMeInEditor(Engine::Object&) {}
+inline void CreateAsset(Engine::Asset&, std::string_view /*path*/) {}
 
 /// Renames to newName (the current name when blank) followed by the instance id.
 void ReNameWithID(Engine::Object& object, std::string_view newName);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <ranges>
 #include <vector>
 
@@ -71,8 +72,12 @@ inline int Sign(int value) {
 inline float Pow(float value, float p) {
     return std::pow(value, p);
 }
+/// Within a millionth of the larger magnitude. The floor is a few subnormals, not the engine's
+/// epsilon, so near zero only (almost) exact values agree: 0 and 1e-7 differ.
 inline bool Approximately(float value, float other) {
-    return Engine::Approximately(value, other);
+    const float scale = std::fmax(std::fabs(value), std::fabs(other));
+    return std::fabs(other - value) <
+           std::fmax(1e-6f * scale, 8.0f * std::numeric_limits<float>::denorm_min());
 }
 
 /// These three clamp the caller's variable in place.

@@ -65,6 +65,17 @@ TEST_F(TransformRuntimeSetTest, NearestPrefersTheFirstRegisteredAndSkipsTheDestr
     Engine().DestroyNow(At("/Left"));
     EXPECT_EQ(animals->Count(), 2) << "its setter unregistered it";
     EXPECT_EQ(animals->FindNearWith(target), &At("/Right").GetTransform());
+
+    // A member added by code has no setter to unregister it: once destroyed it stays listed.
+    Engine::Entity& close = Engine().ActiveScene().CreateEntity("Close");
+    close.GetTransform().SetPosition({0.5f, 0, 0});
+    animals->Add(&close.GetTransform());
+    EXPECT_EQ(animals->FindNearWith(target), &close.GetTransform());
+    Engine().DestroyNow(close);
+    ASSERT_EQ(animals->Count(), 3);
+    EXPECT_EQ(animals->FindNearWith(target), &At("/Right").GetTransform());
+    EXPECT_EQ(animals->Select<std::string>([](Engine::Transform* item) { return item->GetEntity().Name(); }),
+              (std::vector<std::string>{"Far", "Right"}));
 }
 
 TEST_F(TransformRuntimeSetTest, DeactivatingTheMembersEmptiesTheSetAfterTheLoop) {

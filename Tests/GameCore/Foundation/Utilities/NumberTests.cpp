@@ -25,6 +25,22 @@ TEST(SimpleExtentionsTest, RoundsHalfToEven) {
     EXPECT_EQ(SX::CeilToInt(1.01f), 2);
 }
 
+TEST(SimpleExtentionsTest, ApproximatelyScalesWithTheMagnitude) {
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    const struct {
+        float value, other;
+        bool same;
+    } cases[] = {
+        {0.0f, 0.0f, true},       {0.0f, 7 * tiny, true},        {0.0f, 8 * tiny, false},
+        {0.0f, 1e-7f, false},     {1e-7f, 1.0000005e-7f, true},  {1.0f, 1.0000005f, true},
+        {1.0f, 1.000002f, false}, {-1000.0f, -1000.0009f, true}, {1000.0f, 1000.002f, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SX::Approximately(c.value, c.other), c.same) << c.value << " and " << c.other;
+        EXPECT_EQ(SX::Approximately(c.other, c.value), c.same) << c.other << " and " << c.value;
+    }
+}
+
 TEST(SimpleExtentionsTest, SignsRangesAndClamps) {
     EXPECT_EQ(SX::Sign(0.0f), 1.0f);
     EXPECT_EQ(SX::Sign(0), 1);
