@@ -14,8 +14,8 @@ struct NamedColor {
     std::uint32_t rgba;
 };
 
-// The colour names ParseHtmlColor reads, as 0xRRGGBBAA: the rich-text table that Unity-made
-// content expects (darkblue is #0000A0, not CSS's #00008B), plus "gray" for "grey".
+// The colour names ParseHtmlColor reads, as 0xRRGGBBAA: the rich-text colour names our data
+// uses (darkblue is #0000A0, not CSS's #00008B), plus "gray" for "grey".
 constexpr std::array<NamedColor, 23> kNamedColors{{
     {"red", 0xFF0000FF},       {"cyan", 0x00FFFFFF},   {"blue", 0x0000FFFF},    {"darkblue", 0x0000A0FF},
     {"lightblue", 0xADD8E6FF}, {"purple", 0x800080FF}, {"yellow", 0xFFFF00FF},  {"lime", 0x00FF00FF},

@@ -43,7 +43,7 @@ public:
     int NumberDecimalDigits() const { return _data.numberDecimalDigits; }
     int PercentDecimalDigits() const { return _data.percentDecimalDigits; }
 
-    // Dates, as .NET-style custom patterns.
+    // Dates, as custom patterns of DateTime.h.
     std::string_view DateSeparator() const { return _data.dateSeparator; }
     std::string_view TimeSeparator() const { return _data.timeSeparator; }
     std::string_view ShortDatePattern() const { return _data.shortDate; }

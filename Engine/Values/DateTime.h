@@ -1,10 +1,10 @@
 #pragma once
 
 // A date and time of day in ticks of 100 nanoseconds since 0001-01-01 00:00 (proleptic
-// Gregorian calendar), years 1 to 9999, as .NET's DateTime. There is one kind, local time, and no
+// Gregorian calendar), years 1 to 9999. There is one kind, local time, and no
 // time zone: converting the wall clock is the clock's business, not this type's.
 //
-// Format strings (ToString(format, culture), and "{0:...}" in Engine::Format) are .NET's.
+// Format strings (ToString(format, culture), and "{0:...}" in Engine::Format).
 // One letter is a standard format:
 //   d short date    D long date    t short time    T long time
 //   f D + t         F D + T        g d + t         G d + T (the general form, the default)

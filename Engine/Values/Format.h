@@ -20,7 +20,7 @@
 //   Vector2, Vector3     "(1.00, 2.00, 3.00)"; a format applies to each component
 // (colours and vectors are always written with the invariant culture, as in logs).
 //
-// Numbers follow .NET's numeric format strings:
+// Numbers take these format strings:
 //   (none)  an integer in full; a float or double as the shortest text that reads back the same
 //           ("0.1", "1.5", "3"), switching to "1E+15" for large and "1E-05" for small magnitudes
 //   D[n]    integer with at least n digits ("{0:D3}" of 7 is "007"); integers only

@@ -1,6 +1,6 @@
 #pragma once
 
-// A signed length of time in ticks of 100 nanoseconds, as .NET's TimeSpan.
+// A signed length of time in ticks of 100 nanoseconds.
 //
 // Text: ToString() is the invariant constant form "[-][d.]hh:mm:ss[.fffffff]": the days and their
 // point only when there are whole days, the seven fraction digits only when there is a fraction.
@@ -14,7 +14,7 @@
 // or a custom format of: d to dddddddd (whole days, padded), h hh (hours 0-23), m mm, s ss,
 // f to fffffff (fraction digits), F to FFFFFFF (the same without trailing zeros), 'text' or
 // "text" (literal), \c (a literal character), %c (one specifier alone, as "%h"). Anything else is
-// a FormatError, as in .NET: write "hh\:mm\:ss" (in C++ source "hh\\:mm\\:ss"), not "hh:mm:ss".
+// a FormatError: write "hh\:mm\:ss" (in C++ source "hh\\:mm\\:ss"), not "hh:mm:ss".
 // A custom format shows magnitudes only; the sign of a negative span is not written.
 
 #include <compare>
