@@ -85,16 +85,21 @@ void RoutineScheduler::Advance() {
             Stop(*routine);
             continue;
         }
+        // A wait's test is the routine's own code: while it runs, a stop must leave the frame be.
         bool ready = false;
+        routine->running = true;
         try {
             ready = Ready(*routine);
         } catch (const std::exception& e) {
             Lifecycle::Report("routine", hostOf(*routine), e);
-            Stop(*routine);
-            continue;
+            routine->stopped = true;
         }
-        if (ready)
+        routine->running = false;
+        if (routine->stopped) {
+            Release(*routine);
+        } else if (ready) {
             Resume(*routine);
+        }
     }
     Compact();
 }
