@@ -12,8 +12,7 @@ namespace {
 
 const OperationInfo* findOperation(const TypeInfo& type, std::string_view name) {
     for (const OperationInfo* operation : type.FindOperations(name)) {
-        if (operation->invoke && operation->parameters.empty())
-            return operation;
+        if (operation->invoke && operation->parameters.empty()) return operation;
     }
     return nullptr;
 }
@@ -34,22 +33,19 @@ void DelayedCallScheduler::Schedule(Component& host, std::string_view operation,
 
 void DelayedCallScheduler::Cancel(const Component& host) {
     for (Call& call : _calls) {
-        if (call.host.GetObject() == &host)
-            call.cancelled = true;
+        if (call.host.GetObject() == &host) call.cancelled = true;
     }
 }
 
 void DelayedCallScheduler::Cancel(const Component& host, std::string_view operation) {
     for (Call& call : _calls) {
-        if (call.host.GetObject() == &host && call.operation->name == operation)
-            call.cancelled = true;
+        if (call.host.GetObject() == &host && call.operation->name == operation) call.cancelled = true;
     }
 }
 
 bool DelayedCallScheduler::Pending(const Component& host, std::string_view operation) const {
     for (const Call& call : _calls) {
-        if (Live(call) && call.host.GetObject() == &host && call.operation->name == operation)
-            return true;
+        if (Live(call) && call.host.GetObject() == &host && call.operation->name == operation) return true;
     }
     return false;
 }
@@ -58,8 +54,7 @@ void DelayedCallScheduler::Advance() {
     const size_t count = _calls.size();
     for (size_t i = 0; i < count; ++i) {
         // A call may schedule more, which moves the list: nothing here holds on to an element.
-        if (!Live(_calls[i]) || !_calls[i].due.Reached(_time))
-            continue;
+        if (!Live(_calls[i]) || !_calls[i].due.Reached(_time)) continue;
         if (_calls[i].due.period > 0) {
             _calls[i].due.Next(_time);
         } else {

@@ -19,8 +19,7 @@ struct DueTime {
     void Next(const TimeState& time) {
         double now = Now(time, realTime);
         at += period;
-        if (at <= now)
-            at += period * (std::floor((now - at) / period) + 1);
+        if (at <= now) at += period * (std::floor((now - at) / period) + 1);
     }
 };
 

@@ -12,8 +12,7 @@ constexpr float backOvershoot = 1.70158f;
 float outBounce(float t) {
     constexpr float n = 7.5625f;
     constexpr float d = 2.75f;
-    if (t < 1 / d)
-        return n * t * t;
+    if (t < 1 / d) return n * t * t;
     if (t < 2 / d) {
         t -= 1.5f / d;
         return n * t * t + 0.75f;
@@ -50,10 +49,8 @@ float inBackWide(float t) {
 }  // namespace
 
 float Evaluate(Ease ease, float t) {
-    if (!(t > 0))
-        return 0;
-    if (t >= 1)
-        return 1;
+    if (!(t > 0)) return 0;
+    if (t >= 1) return 1;
     switch (ease) {
         case Ease::Linear:
             return t;

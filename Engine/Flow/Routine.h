@@ -94,8 +94,7 @@ class Routine::promise_type {
             return child;
         }
         void await_resume() const {
-            if (child && child.promise()._error)
-                std::rethrow_exception(child.promise()._error);
+            if (child && child.promise()._error) std::rethrow_exception(child.promise()._error);
         }
     };
     /// An ending nested routine hands control back to its caller.
@@ -103,8 +102,7 @@ class Routine::promise_type {
         bool await_ready() const noexcept { return false; }
         std::coroutine_handle<> await_suspend(Handle frame) const noexcept {
             promise_type& promise = frame.promise();
-            if (!promise._caller)
-                return std::noop_coroutine();
+            if (!promise._caller) return std::noop_coroutine();
             promise._state->current = promise._caller;
             return promise._caller;
         }

@@ -53,20 +53,16 @@ private:
 
     static void Visit(Item& item, double from, double to, bool forward) {
         if (!item.tween) {
-            if (forward && from < item.start && item.start <= to)
-                item.call();
+            if (forward && from < item.start && item.start <= to) item.call();
             return;
         }
         Detail::TweenState& tween = *item.tween;
-        if (!tween.Alive() || (to < item.start && !tween.Begun()))
-            return;
+        if (!tween.Alive() || (to < item.start && !tween.Begun())) return;
         const double local = std::clamp(to - item.start, 0.0, tween.Length());
-        if (local == item.placed)
-            return;
+        if (local == item.placed) return;
         item.placed = local;
         const bool ended = tween.Place(local);
-        if (ended && !item.ended && tween.onComplete)
-            tween.onComplete();
+        if (ended && !item.ended && tween.onComplete) tween.onComplete();
         item.ended = ended;
     }
 
@@ -79,35 +75,28 @@ private:
 
 void Sequence::Add(double start, const TweenHandle& tween, bool appended) const {
     std::shared_ptr<Detail::TweenState> sequence = Live();
-    if (!sequence)
-        return;
-    if (sequence->Begun())
-        throw std::logic_error("a sequence cannot change once it has begun");
+    if (!sequence) return;
+    if (sequence->Begun()) throw std::logic_error("a sequence cannot change once it has begun");
     std::shared_ptr<Detail::TweenState> child = tween.Live();
-    if (!child)
-        throw std::invalid_argument("a tween that has ended cannot go into a sequence");
+    if (!child) throw std::invalid_argument("a tween that has ended cannot go into a sequence");
     if (child == sequence || child->inSequence || child->Begun())
         throw std::invalid_argument("only a tween that has not begun and is in no sequence can go into one");
-    if (child->loops < 0)
-        throw std::invalid_argument("an endless tween cannot go into a sequence");
+    if (child->loops < 0) throw std::invalid_argument("an endless tween cannot go into a sequence");
     auto& body = static_cast<SequenceBody&>(*sequence->body);
     child->inSequence = true;
     body.items.push_back({start, child, nullptr});
-    if (appended)
-        body.lastStart = start;
+    if (appended) body.lastStart = start;
     body.length = std::max(body.length, start + child->Length());
     sequence->duration = static_cast<float>(body.length);
 }
 
 Sequence Sequence::Append(const TweenHandle& tween) const {
-    if (auto sequence = Live())
-        Add(static_cast<SequenceBody&>(*sequence->body).length, tween, true);
+    if (auto sequence = Live()) Add(static_cast<SequenceBody&>(*sequence->body).length, tween, true);
     return *this;
 }
 
 Sequence Sequence::Join(const TweenHandle& tween) const {
-    if (auto sequence = Live())
-        Add(static_cast<SequenceBody&>(*sequence->body).lastStart, tween, false);
+    if (auto sequence = Live()) Add(static_cast<SequenceBody&>(*sequence->body).lastStart, tween, false);
     return *this;
 }
 
@@ -118,8 +107,7 @@ Sequence Sequence::Insert(float atSeconds, const TweenHandle& tween) const {
 
 Sequence Sequence::AppendInterval(float seconds) const {
     if (auto sequence = Live()) {
-        if (sequence->Begun())
-            throw std::logic_error("a sequence cannot change once it has begun");
+        if (sequence->Begun()) throw std::logic_error("a sequence cannot change once it has begun");
         auto& body = static_cast<SequenceBody&>(*sequence->body);
         body.length += std::max(0.0f, seconds);
         sequence->duration = static_cast<float>(body.length);
@@ -129,8 +117,7 @@ Sequence Sequence::AppendInterval(float seconds) const {
 
 Sequence Sequence::AppendCallback(std::function<void()> call) const {
     if (auto sequence = Live()) {
-        if (sequence->Begun())
-            throw std::logic_error("a sequence cannot change once it has begun");
+        if (sequence->Begun()) throw std::logic_error("a sequence cannot change once it has begun");
         auto& body = static_cast<SequenceBody&>(*sequence->body);
         body.items.push_back({body.length, nullptr, std::move(call)});
     }

@@ -5,8 +5,7 @@
 namespace Engine {
 
 void Subscription::Dispose() {
-    if (auto entry = _entry.lock())
-        entry->End();
+    if (auto entry = _entry.lock()) entry->End();
 }
 
 bool Subscription::IsActive() const {

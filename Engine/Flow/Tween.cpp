@@ -13,20 +13,17 @@ std::shared_ptr<Detail::TweenState> TweenHandle::Live() const {
 }
 
 TweenHandle TweenHandle::SetEase(Ease ease) const {
-    if (auto state = Live())
-        state->ease = ease;
+    if (auto state = Live()) state->ease = ease;
     return *this;
 }
 
 TweenHandle TweenHandle::SetDelay(float seconds) const {
-    if (auto state = Live())
-        state->delay = std::max(0.0f, seconds);
+    if (auto state = Live()) state->delay = std::max(0.0f, seconds);
     return *this;
 }
 
 TweenHandle TweenHandle::SetLoops(int count, LoopType type) const {
-    if (count == 0 || count < -1)
-        throw std::invalid_argument("a tween loops once or more, or -1 for ever");
+    if (count == 0 || count < -1) throw std::invalid_argument("a tween loops once or more, or -1 for ever");
     if (auto state = Live()) {
         if (state->isSequence && type == LoopType::Incremental)
             throw std::invalid_argument("a sequence cannot loop incrementally");
@@ -37,8 +34,7 @@ TweenHandle TweenHandle::SetLoops(int count, LoopType type) const {
 }
 
 TweenHandle TweenHandle::SetUpdate(bool ignoreTimeScale) const {
-    if (auto state = Live())
-        state->ignoreTimeScale = ignoreTimeScale;
+    if (auto state = Live()) state->ignoreTimeScale = ignoreTimeScale;
     return *this;
 }
 
@@ -51,36 +47,30 @@ TweenHandle TweenHandle::SetTarget(Object& target) const {
 }
 
 TweenHandle TweenHandle::OnComplete(std::function<void()> call) const {
-    if (auto state = Live())
-        state->onComplete = std::move(call);
+    if (auto state = Live()) state->onComplete = std::move(call);
     return *this;
 }
 
 TweenHandle TweenHandle::OnUpdate(std::function<void()> call) const {
-    if (auto state = Live())
-        state->onUpdate = std::move(call);
+    if (auto state = Live()) state->onUpdate = std::move(call);
     return *this;
 }
 
 TweenHandle TweenHandle::OnKill(std::function<void()> call) const {
-    if (auto state = Live())
-        state->onKill = std::move(call);
+    if (auto state = Live()) state->onKill = std::move(call);
     return *this;
 }
 
 void TweenHandle::Kill(bool complete) const {
-    if (auto state = Live())
-        state->Kill(complete);
+    if (auto state = Live()) state->Kill(complete);
 }
 
 void TweenHandle::Pause() const {
-    if (auto state = Live())
-        state->playing = false;
+    if (auto state = Live()) state->playing = false;
 }
 
 void TweenHandle::Play() const {
-    if (auto state = Live())
-        state->playing = true;
+    if (auto state = Live()) state->playing = true;
 }
 
 bool TweenHandle::IsActive() const {

@@ -22,8 +22,7 @@ void TweenScheduler::KillAll(const Object& target, bool complete) {
     // Index loop: callbacks may add tweens.
     for (size_t i = 0; i < _tweens.size(); ++i) {
         Detail::TweenState& tween = *_tweens[i];
-        if (tween.hasTarget && tween.target.GetObject() == &target && !tween.inSequence)
-            tween.Kill(complete);
+        if (tween.hasTarget && tween.target.GetObject() == &target && !tween.inSequence) tween.Kill(complete);
     }
 }
 

@@ -49,8 +49,7 @@ public:
     RangeBody(T from, std::function<void(T)> set, T to) : _set(std::move(set)), _from(from), _to(to) {}
 
     void Begin() override {
-        if (_get)
-            _from = _get();
+        if (_get) _from = _get();
     }
     void Apply(const TweenPoint& point) override { _set(Interpolate(_from, _to, point.position)); }
 

@@ -19,8 +19,7 @@ public:
         _due.period = _repeats ? _seconds : 0;
     }
     void Poll(const TimeState& time) override {
-        if (!_due.Reached(time))
-            return;
+        if (!_due.Reached(time)) return;
         if (!_repeats) {
             End();
         } else if (_seconds > 0) {

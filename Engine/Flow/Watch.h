@@ -30,11 +30,9 @@ public:
 
     void Emit(const T& value) {
         for (const auto& keep : filters) {
-            if (!keep(value))
-                return;
+            if (!keep(value)) return;
         }
-        if (first)
-            End();
+        if (first) End();
         handler(value);
     }
 };
@@ -48,8 +46,7 @@ public:
     void Attach(const TimeState& time) override { Poll(time); }
     void Poll(const TimeState&) override {
         T value = _read();
-        if (_last && *_last == value)
-            return;
+        if (_last && *_last == value) return;
         _last = std::move(value);
         this->Emit(*_last);
     }
@@ -82,8 +79,7 @@ public:
         // The handler dies with the owner too; the callback is never touched again.
         _callback->Add(this->Owner(), [weak](Args... args) {
             auto self = std::static_pointer_cast<CallbackEntry>(weak.lock());
-            if (!self || self->Ended())
-                return;
+            if (!self || self->Ended()) return;
             self->Guarded([&] {
                 if constexpr (sizeof...(Args) == 0) {
                     self->Emit(Nothing{});
@@ -134,8 +130,7 @@ public:
 
     /// Nothing is subscribed when the owner is gone already.
     Subscription Subscribe(std::function<void(T)> handler) const {
-        if (_hasOwner && !_owner)
-            return {};
+        if (_hasOwner && !_owner) return {};
         std::shared_ptr<Detail::Entry<T>> entry = _make();
         entry->filters = _filters;
         entry->first = _first;

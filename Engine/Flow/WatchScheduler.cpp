@@ -18,10 +18,8 @@ void WatchEntry::SetOwner(Object* owner, bool untilDisabled) {
 }
 
 bool WatchEntry::Ended() {
-    if (_ended)
-        return true;
-    if (!_hasOwner)
-        return false;
+    if (_ended) return true;
+    if (!_hasOwner) return false;
     Object* owner = _owner.GetObject();
     if (!owner) {
         _ended = true;
@@ -46,16 +44,14 @@ void AddWatch(const std::shared_ptr<WatchEntry>& entry) {
 
 void WatchScheduler::Add(std::shared_ptr<Detail::WatchEntry> entry) {
     _entries.push_back(entry);
-    if (!entry->Ended())
-        entry->Guarded([&] { entry->Attach(_time); });
+    if (!entry->Ended()) entry->Guarded([&] { entry->Attach(_time); });
 }
 
 void WatchScheduler::Advance() {
     const size_t count = _entries.size();
     for (size_t i = 0; i < count; ++i) {
         Detail::WatchEntry& entry = *_entries[i];  // stays put when handlers subscribe more
-        if (!entry.Ended())
-            entry.Guarded([&] { entry.Poll(_time); });
+        if (!entry.Ended()) entry.Guarded([&] { entry.Poll(_time); });
     }
     size_t kept = 0;
     for (auto& entry : _entries) {

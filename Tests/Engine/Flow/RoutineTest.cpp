@@ -172,6 +172,33 @@ TEST_F(RoutineTest, ARoutineThatEndsItselfIsNeverResumed) {
     }
 }
 
+Engine::Routine EndsInItsTest(Engine::Ref<FlowHost> host, bool destroy) {
+    Farewell farewell{"locals gone"};
+    co_await Engine::Until([host, destroy] {
+        Journal().push_back("test");
+        if (destroy) {
+            Engine::Runtime::Current().DestroyNow(*host);
+        } else {
+            host->GetEntity().SetActive(false);
+        }
+        return true;
+    });
+    Journal().push_back("resumed");
+}
+
+TEST_F(RoutineTest, AWaitTestThatEndsItsRoutineLeavesItUnresumed) {
+    for (bool destroy : {false, true}) {
+        Journal().clear();
+        FlowHost& host = MakeHost("A");
+        Engine::Ref<Engine::Entity> entity(&host.GetEntity());
+        host.StartRoutine(EndsInItsTest(&host, destroy));
+        Frames(2);
+        EXPECT_EQ(Journal(), (Strings{"test", "locals gone"})) << (destroy ? "destroyed" : "deactivated");
+        EXPECT_EQ(RunningRoutines(), 0u);
+        if (entity) Engine().DestroyNow(*entity);
+    }
+}
+
 Engine::Routine Counting(int* count) {
     Farewell farewell{"locals gone"};
     while (true) {
