@@ -2,21 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "Tests/Engine/Values/Cultures.h"
+
 #include <cmath>
 #include <stdexcept>
 
 namespace Engine {
 namespace {
-
-const Culture& Inv() {
-    return Culture::Invariant();
-}
-const Culture& En() {
-    return Culture::Get("en-US");
-}
-const Culture& Ru() {
-    return Culture::Get("ru-RU");
-}
 
 // Tuesday, 5 March 2024, 14:07:09.
 const DateTime kSample(2024, 3, 5, 14, 7, 9);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Tests/Engine/Values/Cultures.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -9,16 +11,6 @@
 
 namespace Engine {
 namespace {
-
-const Culture& Inv() {
-    return Culture::Invariant();
-}
-const Culture& En() {
-    return Culture::Get("en-US");
-}
-const Culture& Ru() {
-    return Culture::Get("ru-RU");
-}
 
 /// Sets the current culture for one test and puts the old one back.
 class CurrentCulture {

@@ -9,16 +9,14 @@ constexpr Vector3 kRight = Direction::Right, kLeft = Direction::Left, kUp = Dire
 constexpr Vector3 kDown = Direction::Down, kForward = Direction::Forward, kBack = Direction::Back;
 
 ::testing::AssertionResult Near(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
-    if (Distance(actual, expected) <= tolerance)
-        return ::testing::AssertionSuccess();
+    if (Distance(actual, expected) <= tolerance) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x << ", "
            << expected.y << ", " << expected.z << ")";
 }
 
 ::testing::AssertionResult SameRotation(const Quaternion& a, const Quaternion& b) {
-    if (Angle(a, b) < 1e-3f)
-        return ::testing::AssertionSuccess();
+    if (Angle(a, b) < 1e-3f) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "rotations differ by " << Angle(a, b) << " degrees: (" << a.w << ", " << a.x << ", " << a.y
            << ", " << a.z << ") vs (" << b.w << ", " << b.x << ", " << b.y << ", " << b.z << ")";
