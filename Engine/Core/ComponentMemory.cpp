@@ -13,6 +13,11 @@ constexpr size_t granule = 16;
 constexpr size_t largest = 1024;  // bigger components come from the plain heap
 constexpr size_t blockSize = 64 * 1024;
 
+// Blocks start on a cache line, so a 64-byte component never straddles two.
+struct alignas(64) Block {
+    std::byte bytes[blockSize];
+};
+
 struct FreePlace {
     FreePlace* next;
 };
@@ -22,7 +27,7 @@ struct Pools {
     std::array<FreePlace*, largest / granule + 1> free{};
     std::array<std::byte*, largest / granule + 1> cursor{};
     std::array<std::byte*, largest / granule + 1> end{};
-    std::vector<std::unique_ptr<std::byte[]>> blocks;
+    std::vector<std::unique_ptr<Block>> blocks;
 };
 
 Pools& pools() {
@@ -49,8 +54,8 @@ void* Allocate(size_t size) {
     }
     size_t bytes = index * granule;
     if (p.cursor[index] == nullptr || p.cursor[index] + bytes > p.end[index]) {
-        p.blocks.push_back(std::make_unique<std::byte[]>(blockSize));
-        p.cursor[index] = p.blocks.back().get();
+        p.blocks.push_back(std::make_unique<Block>());
+        p.cursor[index] = p.blocks.back()->bytes;
         p.end[index] = p.cursor[index] + blockSize;
     }
     void* memory = p.cursor[index];
