@@ -28,7 +28,8 @@ DataNode convert(const YAML::Node& node, const std::shared_ptr<const std::string
             for (const auto& pair : node) {
                 std::string key = pair.first.Scalar();
                 bool duplicate = false;
-                for (const auto& existing : members) duplicate = duplicate || existing.first == key;
+                for (const auto& existing : members)
+                    duplicate = duplicate || existing.first == key;
                 if (duplicate) {
                     std::string fault = *file + ":" + std::to_string(pair.first.Mark().line + 1) + ": key '" +
                                         key + "' is written twice";

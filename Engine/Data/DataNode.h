@@ -48,7 +48,8 @@ public:
 
     /// Parses YAML text. A syntax error is thrown as DataError. A key written twice is added to
     /// `faults` (the first value stays) when given, else thrown.
-    static DataNode Parse(std::string_view text, const std::string& file, std::vector<std::string>* faults = nullptr);
+    static DataNode Parse(std::string_view text, const std::string& file,
+                          std::vector<std::string>* faults = nullptr);
     /// Writes the tree back as YAML.
     std::string ToYaml() const;
 

@@ -26,24 +26,18 @@ constexpr std::array<NamedColor, 23> kNamedColors{{
 }};
 
 int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view lowerB) {
-    if (a.size() != lowerB.size())
-        return false;
+    if (a.size() != lowerB.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         char c = a[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != lowerB[i])
-            return false;
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != lowerB[i]) return false;
     }
     return true;
 }
@@ -55,10 +49,8 @@ Color FromRgba(std::uint32_t v) {
 
 int ToByte(float channel) {
     // Clamped, then rounded half up; NaN reads as 0.
-    if (!(channel > 0.0f))
-        return 0;
-    if (channel >= 1.0f)
-        return 255;
+    if (!(channel > 0.0f)) return 0;
+    if (channel >= 1.0f) return 255;
     return static_cast<int>(channel * 255.0f + 0.5f);
 }
 
@@ -84,8 +76,7 @@ bool Approximately(const Color& a, const Color& b) {
 }
 
 bool ParseHtmlColor(std::string_view text, Color& out) {
-    if (text.empty())
-        return false;
+    if (text.empty()) return false;
     if (text[0] != '#') {
         for (const NamedColor& named : kNamedColors) {
             if (EqualsIgnoreCase(text, named.name)) {
@@ -96,13 +87,11 @@ bool ParseHtmlColor(std::string_view text, Color& out) {
         return false;
     }
     std::string_view hex = text.substr(1);
-    if (hex.size() != 3 && hex.size() != 4 && hex.size() != 6 && hex.size() != 8)
-        return false;
+    if (hex.size() != 3 && hex.size() != 4 && hex.size() != 6 && hex.size() != 8) return false;
     int digits[8];
     for (size_t i = 0; i < hex.size(); ++i) {
         digits[i] = HexValue(hex[i]);
-        if (digits[i] < 0)
-            return false;
+        if (digits[i] < 0) return false;
     }
     int channels[4] = {0, 0, 0, 255};
     if (hex.size() <= 4) {

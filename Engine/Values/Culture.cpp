@@ -99,11 +99,9 @@ char Lower(char c) {
 
 /// The language part of a name ("ru" of "ru-RU" or "ru_RU.UTF-8"), lower-cased, or the whole.
 bool LanguageIs(std::string_view name, std::string_view language) {
-    if (name.size() < language.size())
-        return false;
+    if (name.size() < language.size()) return false;
     for (size_t i = 0; i < language.size(); ++i) {
-        if (Lower(name[i]) != language[i])
-            return false;
+        if (Lower(name[i]) != language[i]) return false;
     }
     return name.size() == language.size() || name[language.size()] == '-' || name[language.size()] == '_' ||
            name[language.size()] == '.';
@@ -116,10 +114,8 @@ const Culture& Culture::Invariant() {
 }
 
 const Culture& Culture::Get(std::string_view name) {
-    if (LanguageIs(name, "ru"))
-        return kRussian;
-    if (LanguageIs(name, "invariant"))
-        return kInvariant;
+    if (LanguageIs(name, "ru")) return kRussian;
+    if (LanguageIs(name, "invariant")) return kInvariant;
     return kEnglish;
 }
 

@@ -31,8 +31,7 @@ Curve Curve::Constant(float v) {
 namespace {
 
 void CheckTime(float time) {
-    if (std::isnan(time))
-        throw std::invalid_argument("Curve: a key's time is NaN");
+    if (std::isnan(time)) throw std::invalid_argument("Curve: a key's time is NaN");
 }
 
 }  // namespace
@@ -45,22 +44,18 @@ void Curve::Sort() {
 }
 
 float Curve::Evaluate(float t) const {
-    if (_keys.empty())
-        return 0.0f;
+    if (_keys.empty()) return 0.0f;
     const Keyframe& first = _keys.front();
     const Keyframe& last = _keys.back();
-    if (!(t > first.time))
-        return first.value;  // NaN too
-    if (t >= last.time)
-        return last.value;
+    if (!(t > first.time)) return first.value;  // NaN too
+    if (t >= last.time) return last.value;
     // The first key later than t; the segment is [k0, k1) with k0.time <= t < k1.time.
     const auto upper = std::upper_bound(_keys.begin(), _keys.end(), t,
                                         [](float time, const Keyframe& key) { return time < key.time; });
     const Keyframe& k1 = *upper;
     const Keyframe& k0 = *(upper - 1);
     const float dt = k1.time - k0.time;
-    if (std::isinf(k0.outTangent) || std::isinf(k1.inTangent))
-        return k0.value;
+    if (std::isinf(k0.outTangent) || std::isinf(k1.inTangent)) return k0.value;
     const float s = (t - k0.time) / dt;
     const float s2 = s * s, s3 = s2 * s;
     const float h00 = 2 * s3 - 3 * s2 + 1;

@@ -75,8 +75,7 @@ std::int64_t CheckedTicks(std::int64_t base, double units, double ticksPerUnit, 
         OutOfRange(std::string(what) + " leaves years 1 to 9999");
     }
     const std::int64_t result = base + std::llround(delta);
-    if (result < 0 || result > DateTime::MaxTicks)
-        OutOfRange(std::string(what) + " leaves years 1 to 9999");
+    if (result < 0 || result > DateTime::MaxTicks) OutOfRange(std::string(what) + " leaves years 1 to 9999");
     return result;
 }
 
@@ -123,10 +122,8 @@ public:
 
     bool Next(Token& token) {
         const std::string_view f = _format;
-        if (_quote != 0)
-            return NextQuoted(token);
-        if (_i >= f.size())
-            return false;
+        if (_quote != 0) return NextQuoted(token);
+        if (_i >= f.size()) return false;
         const char c = f[_i];
         if (c == '\'' || c == '"') {
             _quote = c;
@@ -134,16 +131,14 @@ public:
             return NextQuoted(token);
         }
         if (c == '\\') {
-            if (_i + 1 >= f.size())
-                BadFormat(f, "a '\\' with nothing to escape at the end");
+            if (_i + 1 >= f.size()) BadFormat(f, "a '\\' with nothing to escape at the end");
             std::size_t n = Detail::FirstCodePoint(f.substr(_i + 1)).size();
             token = {0, 1, f.substr(_i + 1, n), true};
             _i += 1 + n;
             return true;
         }
         if (c == '%') {
-            if (_i + 1 >= f.size() || f[_i + 1] == '%')
-                BadFormat(f, "a '%' with no specifier after it");
+            if (_i + 1 >= f.size() || f[_i + 1] == '%') BadFormat(f, "a '%' with no specifier after it");
             ++_i;
             return Next(token);
         }
@@ -173,12 +168,10 @@ private:
         std::size_t end = _i;
         while (end < f.size() && f[end] != _quote && f[end] != '\\')
             ++end;
-        if (end >= f.size())
-            BadFormat(f, "an unclosed quote");
+        if (end >= f.size()) BadFormat(f, "an unclosed quote");
         token = {0, 1, f.substr(_i, end - _i), true};
         if (f[end] == '\\') {
-            if (end + 1 >= f.size())
-                BadFormat(f, "an unclosed quote");
+            if (end + 1 >= f.size()) BadFormat(f, "an unclosed quote");
             // Emit the text before the escape now and the escaped character next time.
             if (end == _i) {
                 std::size_t n = Detail::FirstCodePoint(f.substr(end + 1)).size();
@@ -204,8 +197,7 @@ bool HasDayNumber(std::string_view format) {
     Tokenizer tokens(format);
     Token t;
     while (tokens.Next(t)) {
-        if (t.specifier == 'd' && t.count <= 2)
-            return true;
+        if (t.specifier == 'd' && t.count <= 2) return true;
     }
     return false;
 }
@@ -265,29 +257,25 @@ void AppendCustom(std::string& out, const Fields& v, std::string_view format, co
                 }
                 break;
             case 'h':
-                if (n > 2)
-                    BadFormat(format, "more than two 'h'");
+                if (n > 2) BadFormat(format, "more than two 'h'");
                 AppendDecimal(out, v.hour % 12 == 0 ? 12 : v.hour % 12, n);
                 break;
             case 'H':
             case 'm':
             case 's':
-                if (n > 2)
-                    BadFormat(format, std::string("more than two '") + t.specifier + "'");
+                if (n > 2) BadFormat(format, std::string("more than two '") + t.specifier + "'");
                 AppendDecimal(out, t.specifier == 'H' ? v.hour : t.specifier == 'm' ? v.minute : v.second, n);
                 break;
             case 'f':
             case 'F': {
-                if (n > 7)
-                    BadFormat(format, std::string("more than seven '") + t.specifier + "'");
+                if (n > 7) BadFormat(format, std::string("more than seven '") + t.specifier + "'");
                 std::uint32_t digits = v.fraction / kPow10[7 - n];
                 int count = n;
                 if (t.specifier == 'F') {
                     while (count > 0 && digits % 10 == 0)
                         digits /= 10, --count;
                     if (count == 0) {
-                        if (!out.empty() && out.back() == '.')
-                            out.pop_back();
+                        if (!out.empty() && out.back() == '.') out.pop_back();
                         break;
                     }
                 }
@@ -386,15 +374,13 @@ public:
         Tokenizer tokens(pattern);
         Token t;
         while (tokens.Next(t)) {
-            if (!MatchToken(t, pattern))
-                return false;
+            if (!MatchToken(t, pattern)) return false;
         }
         return true;
     }
 
     bool AtEnd() {
-        if (_lenient)
-            SkipSpaces();
+        if (_lenient) SkipSpaces();
         return _i == _text.size();
     }
 
@@ -410,13 +396,11 @@ private:
         int n = 0;
         value = 0;
         while (n < maxDigits && _i < _text.size() && IsDigit(_text[_i])) {
-            if (value > 99'999'999)
-                return false;  // no field has so many digits
+            if (value > 99'999'999) return false;  // no field has so many digits
             value = value * 10 + (_text[_i++] - '0');
             ++n;
         }
-        if (count)
-            *count = n;
+        if (count) *count = n;
         return n >= minDigits;
     }
 
@@ -454,8 +438,7 @@ private:
                 }
                 return AtEnd();
             }
-            if (_i >= _text.size() || _text[_i] != literal[k])
-                return false;
+            if (_i >= _text.size() || _text[_i] != literal[k]) return false;
             ++_i;
         }
         return true;
@@ -469,8 +452,7 @@ private:
             case 0:
                 return Literal(t.literal, t.quoted);
             case 'd':
-                if (n <= 2)
-                    return Digits(_lenient || n == 1 ? 1 : 2, 2, r.day);
+                if (n <= 2) return Digits(_lenient || n == 1 ? 1 : 2, 2, r.day);
                 {
                     static constexpr std::string_view (Culture::*kDays[])(int)
                         const = {&Culture::DayName, &Culture::AbbreviatedDayName};
@@ -478,50 +460,41 @@ private:
                     return Names(n == 3 && !both ? kDays + 1 : kDays, both ? 2 : 1, 0, 6, r.dayOfWeek);
                 }
             case 'M':
-                if (n <= 2)
-                    return Digits(_lenient || n == 1 ? 1 : 2, 2, r.month);
+                if (n <= 2) return Digits(_lenient || n == 1 ? 1 : 2, 2, r.month);
                 {
                     static constexpr std::string_view (Culture::*kMonths[])(int)
                         const = {&Culture::MonthName, &Culture::MonthGenitiveName,
                                  &Culture::AbbreviatedMonthName, &Culture::AbbreviatedMonthGenitiveName};
-                    if (_lenient)
-                        return Names(kMonths, 4, 1, 12, r.month);
+                    if (_lenient) return Names(kMonths, 4, 1, 12, r.month);
                     return Names(n == 3 ? kMonths + 2 : kMonths, 2, 1, 12, r.month);
                 }
             case 'y':
                 if (_lenient) {
-                    if (!Digits(1, 4, r.year, &count))
-                        return false;
-                    if (count <= 2)
-                        r.year += r.year < 50 ? 2000 : 1900;
+                    if (!Digits(1, 4, r.year, &count)) return false;
+                    if (count <= 2) r.year += r.year < 50 ? 2000 : 1900;
                     return true;
                 }
                 if (n <= 2) {
-                    if (!Digits(n, 2, r.year))
-                        return false;
+                    if (!Digits(n, 2, r.year)) return false;
                     r.year += r.year < 50 ? 2000 : 1900;
                     return true;
                 }
                 return Digits(n, n, r.year);
             case 'h':
             case 'H':
-                if (n > 2)
-                    BadFormat(pattern, std::string("more than two '") + t.specifier + "'");
+                if (n > 2) BadFormat(pattern, std::string("more than two '") + t.specifier + "'");
                 r.twelveHour = t.specifier == 'h';
                 return Digits(_lenient || n == 1 ? 1 : 2, 2, r.hour);
             case 'm':
             case 's':
-                if (n > 2)
-                    BadFormat(pattern, std::string("more than two '") + t.specifier + "'");
+                if (n > 2) BadFormat(pattern, std::string("more than two '") + t.specifier + "'");
                 return Digits(_lenient || n == 1 ? 1 : 2, 2, t.specifier == 'm' ? r.minute : r.second);
             case 'f':
             case 'F': {
-                if (n > 7)
-                    BadFormat(pattern, std::string("more than seven '") + t.specifier + "'");
+                if (n > 7) BadFormat(pattern, std::string("more than seven '") + t.specifier + "'");
                 int value;
                 const int minimum = t.specifier == 'F' ? 0 : (_lenient ? 1 : n);
-                if (!Digits(minimum, n, value, &count))
-                    return false;
+                if (!Digits(minimum, n, value, &count)) return false;
                 std::uint32_t f = static_cast<std::uint32_t>(value);
                 for (int k = count; k < 7; ++k)
                     f *= 10;
@@ -530,8 +503,7 @@ private:
             }
             case 't': {
                 const std::string_view am = _culture.AMDesignator(), pm = _culture.PMDesignator();
-                if (am.empty() && pm.empty())
-                    return true;
+                if (am.empty() && pm.empty()) return true;
                 const std::string_view a = n == 1 ? Detail::FirstCodePoint(am) : am;
                 const std::string_view p = n == 1 ? Detail::FirstCodePoint(pm) : pm;
                 std::size_t length;
@@ -571,13 +543,11 @@ bool Build(const Parsed& p, bool lenient, DateTime& out) {
     const int month = p.month < 0 ? 1 : p.month;
     const int day = p.day < 0 ? 1 : p.day;
     int hour = p.hour < 0 ? 0 : p.hour;
-    if (!ValidDate(year, month, day))
-        return false;
+    if (!ValidDate(year, month, day)) return false;
     if (p.designator >= 0) {
         if (hour > 12) {
             // "13:00 PM" is read as a 24-hour time; "13:00 AM" makes no sense.
-            if (p.designator == 0)
-                return false;
+            if (p.designator == 0) return false;
         } else if (p.designator == 1 && hour < 12) {
             hour += 12;
         } else if (p.designator == 0 && hour == 12) {
@@ -586,14 +556,12 @@ bool Build(const Parsed& p, bool lenient, DateTime& out) {
     } else if (p.twelveHour && !lenient && hour > 12) {
         return false;
     }
-    if (hour > 23 || p.minute > 59 || p.second > 59)
-        return false;
+    if (hour > 23 || p.minute > 59 || p.second > 59) return false;
     const std::int64_t ticks = DayNumber(year, month, day) * kTicksPerDay + hour * TimeSpan::TicksPerHour +
                                std::max(p.minute, 0) * TimeSpan::TicksPerMinute +
                                std::max(p.second, 0) * TimeSpan::TicksPerSecond + p.fraction;
     const DateTime result(ticks);
-    if (p.dayOfWeek >= 0 && static_cast<int>(result.DayOfWeek()) != p.dayOfWeek)
-        return false;
+    if (p.dayOfWeek >= 0 && static_cast<int>(result.DayOfWeek()) != p.dayOfWeek) return false;
     out = result;
     return true;
 }
@@ -601,14 +569,11 @@ bool Build(const Parsed& p, bool lenient, DateTime& out) {
 bool ParseWith(std::string_view text, std::string_view first, std::string_view second, const Culture& culture,
                bool lenient, DateTime& out) {
     Parser parser(text, culture, lenient);
-    if (!parser.Match(first))
-        return false;
+    if (!parser.Match(first)) return false;
     if (!second.empty()) {
-        if (!parser.Match(" ") || !parser.Match(second))
-            return false;
+        if (!parser.Match(" ") || !parser.Match(second)) return false;
     }
-    if (!parser.AtEnd())
-        return false;
+    if (!parser.AtEnd()) return false;
     return Build(parser.result, lenient, out);
 }
 
@@ -685,30 +650,25 @@ DateTime DateTime::AddMilliseconds(double milliseconds) const {
 DateTime DateTime::AddMonths(int months) const {
     const Civil c = FromDayNumber(_ticks / kTicksPerDay);
     const std::int64_t index = std::int64_t{c.year} * 12 + (c.month - 1) + months;
-    if (index < 12 || index >= 10000 * 12)
-        OutOfRange("AddMonths leaves years 1 to 9999");
+    if (index < 12 || index >= 10000 * 12) OutOfRange("AddMonths leaves years 1 to 9999");
     const int year = static_cast<int>(index / 12), month = static_cast<int>(index % 12) + 1;
     const int day = std::min(c.day, MonthLength(year, month));
     return DateTime(DayNumber(year, month, day) * kTicksPerDay + _ticks % kTicksPerDay, UncheckedTag{});
 }
 
 DateTime DateTime::AddYears(int years) const {
-    if (years < -10000 || years > 10000)
-        OutOfRange("AddYears leaves years 1 to 9999");
+    if (years < -10000 || years > 10000) OutOfRange("AddYears leaves years 1 to 9999");
     return AddMonths(years * 12);
 }
 
 int DateTime::DaysInMonth(int year, int month) {
-    if (year < 1 || year > 9999)
-        OutOfRange("year " + std::to_string(year) + " outside 1 to 9999");
-    if (month < 1 || month > 12)
-        OutOfRange("month " + std::to_string(month) + " outside 1 to 12");
+    if (year < 1 || year > 9999) OutOfRange("year " + std::to_string(year) + " outside 1 to 9999");
+    if (month < 1 || month > 12) OutOfRange("month " + std::to_string(month) + " outside 1 to 12");
     return MonthLength(year, month);
 }
 
 bool DateTime::IsLeapYear(int year) {
-    if (year < 1 || year > 9999)
-        OutOfRange("year " + std::to_string(year) + " outside 1 to 9999");
+    if (year < 1 || year > 9999) OutOfRange("year " + std::to_string(year) + " outside 1 to 9999");
     return LeapYear(year);
 }
 
@@ -755,8 +715,7 @@ bool DateTime::TryParse(std::string_view text, const Culture& culture, DateTime&
         {longDate, {}},
     }};
     for (const auto& [first, second] : cultureForms) {
-        if (ParseWith(s, first, second, culture, true, out))
-            return true;
+        if (ParseWith(s, first, second, culture, true, out)) return true;
     }
     // ISO 8601, read strictly (four-digit years, two-digit fields).
     constexpr std::array<std::pair<std::string_view, std::string_view>, 6> isoForms{{
@@ -768,16 +727,14 @@ bool DateTime::TryParse(std::string_view text, const Culture& culture, DateTime&
         {"yyyy'-'MM'-'dd", {}},
     }};
     for (const auto& [first, second] : isoForms) {
-        if (ParseWith(s, first, second, Culture::Invariant(), false, out))
-            return true;
+        if (ParseWith(s, first, second, Culture::Invariant(), false, out)) return true;
     }
     return false;
 }
 
 bool DateTime::TryParseExact(std::string_view text, std::string_view format, const Culture& culture,
                              DateTime& out) {
-    if (format.size() > 1)
-        return ParseWith(text, format, {}, culture, false, out);
+    if (format.size() > 1) return ParseWith(text, format, {}, culture, false, out);
     const Standard standard = ExpandStandard(format.empty() ? 'G' : format[0], format, culture);
     return ParseWith(text, standard.first, standard.second, *standard.culture, false, out);
 }

@@ -36,14 +36,12 @@ struct Decimal {
     void Trim() {
         while (count > 0 && d[count - 1] == '0')
             --count;
-        if (count == 0)
-            scale = 0;
+        if (count == 0) scale = 0;
     }
 
     /// Keeps the first `keep` digits, rounding half away from zero.
     void RoundTo(int keep) {
-        if (keep >= count)
-            return;
+        if (keep >= count) return;
         if (keep < 0) {
             count = 0;
             scale = 0;
@@ -82,8 +80,7 @@ Decimal FromUnsigned(std::uint64_t v, bool negative) {
     n.count = len;
     n.scale = len;
     n.Trim();
-    if (len > 0)
-        n.scale = len;
+    if (len > 0) n.scale = len;
     return n;
 }
 
@@ -92,17 +89,14 @@ template <typename F>
 Decimal FromFloating(F value) {
     Decimal n;
     n.negative = std::signbit(value);
-    if (value == 0)
-        return n;
+    if (value == 0) return n;
     char buffer[48];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     const char* p = buffer;
     const char* end = result.ptr;
-    if (*p == '-')
-        ++p;
+    if (*p == '-') ++p;
     while (p < end && *p != 'e') {
-        if (IsDigit(*p))
-            n.d[n.count++] = *p;
+        if (IsDigit(*p)) n.d[n.count++] = *p;
         ++p;
     }
     int exponent = 0;
@@ -119,8 +113,7 @@ void AppendInteger(std::string& out, const Decimal& n, bool group, const Culture
         return;
     }
     for (int k = 0; k < digits; ++k) {
-        if (group && k > 0 && (digits - k) % 3 == 0)
-            out.append(c.GroupSeparator());
+        if (group && k > 0 && (digits - k) % 3 == 0) out.append(c.GroupSeparator());
         out.push_back(n.DigitAt(k));
     }
 }
@@ -146,8 +139,7 @@ void AppendExponent(std::string& out, char e, int exponent, bool alwaysSign, int
 }
 
 void AppendSign(std::string& out, const Decimal& n, const Culture& c) {
-    if (n.negative && !n.IsZero())
-        out.append(c.NegativeSign());
+    if (n.negative && !n.IsZero()) out.append(c.NegativeSign());
 }
 
 /// "G": `maxDigits` significant digits at most, scientific when the exponent is out of reach.
@@ -198,15 +190,13 @@ struct Section {
 /// Skips a quoted string or an escape starting at s[i]; returns false if s[i] starts neither.
 bool SkipLiteral(std::string_view s, std::size_t& i, std::string_view format) {
     if (s[i] == '\\') {
-        if (i + 1 >= s.size())
-            Fail("a '\\' with nothing to escape", format);
+        if (i + 1 >= s.size()) Fail("a '\\' with nothing to escape", format);
         i += 2;
         return true;
     }
     if (s[i] == '\'' || s[i] == '"') {
         const std::size_t close = s.find(s[i], i + 1);
-        if (close == std::string_view::npos)
-            Fail("an unclosed quote", format);
+        if (close == std::string_view::npos) Fail("an unclosed quote", format);
         i = close + 1;
         return true;
     }
@@ -215,12 +205,10 @@ bool SkipLiteral(std::string_view s, std::size_t& i, std::string_view format) {
 
 /// Whether s[i] starts an exponent ("E0", "E+00", "e-0"); if so, how long it is.
 bool ExponentAt(std::string_view s, std::size_t i, std::size_t& length, bool& plus, int& digits) {
-    if (s[i] != 'E' && s[i] != 'e')
-        return false;
+    if (s[i] != 'E' && s[i] != 'e') return false;
     std::size_t j = i + 1;
     plus = false;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-'))
-        plus = s[j++] == '+';
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) plus = s[j++] == '+';
     digits = 0;
     while (j < s.size() && s[j] == '0')
         ++j, ++digits;
@@ -234,21 +222,17 @@ Section Analyze(std::string_view text, std::string_view format) {
     bool afterPoint = false;
     int pendingCommas = 0, firstZero = -1, lastZero = -1;
     for (std::size_t i = 0; i < text.size();) {
-        if (SkipLiteral(text, i, format))
-            continue;
+        if (SkipLiteral(text, i, format)) continue;
         const char c = text[i];
         std::size_t length;
         if (c == '0' || c == '#') {
             if (afterPoint) {
-                if (c == '0')
-                    lastZero = s.fracPlaceholders;
+                if (c == '0') lastZero = s.fracPlaceholders;
                 ++s.fracPlaceholders;
             } else {
-                if (pendingCommas > 0)
-                    s.grouping = true;
+                if (pendingCommas > 0) s.grouping = true;
                 pendingCommas = 0;
-                if (c == '0' && firstZero < 0)
-                    firstZero = s.intPlaceholders;
+                if (c == '0' && firstZero < 0) firstZero = s.intPlaceholders;
                 ++s.intPlaceholders;
             }
         } else if (c == '.' && !afterPoint && !s.scientific) {
@@ -256,8 +240,7 @@ Section Analyze(std::string_view text, std::string_view format) {
             s.scaleCommas += pendingCommas;
             pendingCommas = 0;
         } else if (c == ',' && !afterPoint) {
-            if (s.intPlaceholders > 0)
-                ++pendingCommas;
+            if (s.intPlaceholders > 0) ++pendingCommas;
         } else if (c == '%') {
             ++s.percent;
         } else if (text.substr(i, kPerMille.size()) == kPerMille) {
@@ -266,16 +249,14 @@ Section Analyze(std::string_view text, std::string_view format) {
             continue;
         } else if (!s.scientific && ExponentAt(text, i, length, s.exponentPlus, s.exponentDigits)) {
             s.scientific = true;
-            if (!afterPoint)
-                s.scaleCommas += pendingCommas;
+            if (!afterPoint) s.scaleCommas += pendingCommas;
             pendingCommas = 0;
             i += length;
             continue;
         }
         ++i;
     }
-    if (!afterPoint)
-        s.scaleCommas += pendingCommas;
+    if (!afterPoint) s.scaleCommas += pendingCommas;
     s.minIntDigits = firstZero < 0 ? 0 : s.intPlaceholders - firstZero;
     s.minFracDigits = lastZero + 1;
     return s;
@@ -288,8 +269,7 @@ public:
         _intDigits = n.scale > 0 ? n.scale : 0;
         _intPositions = _intDigits > s.minIntDigits ? _intDigits : s.minIntDigits;
         int significant = n.count - n.scale;
-        if (significant > s.fracPlaceholders)
-            significant = s.fracPlaceholders;
+        if (significant > s.fracPlaceholders) significant = s.fracPlaceholders;
         _fracShown = significant > s.minFracDigits ? significant : s.minFracDigits;
     }
 
@@ -303,8 +283,7 @@ public:
             bool plus;
             int digits;
             if (c == '\\') {
-                if (i + 1 >= t.size())
-                    Fail("a '\\' with nothing to escape", format);
+                if (i + 1 >= t.size()) Fail("a '\\' with nothing to escape", format);
                 const std::size_t n = Detail::FirstCodePoint(t.substr(i + 1)).size();
                 _out.append(t.substr(i + 1, n));
                 i += 1 + n;
@@ -322,12 +301,10 @@ public:
                         IntDigit(pos);
                 }
                 const int pos = _s.intPlaceholders - intIndex;
-                if (pos <= _intPositions)
-                    IntDigit(pos);
+                if (pos <= _intPositions) IntDigit(pos);
                 ++intIndex;
             } else if (c == '0' || c == '#') {
-                if (fracIndex < _fracShown)
-                    _out.push_back(_n.DigitAt(_n.scale + fracIndex));
+                if (fracIndex < _fracShown) _out.push_back(_n.DigitAt(_n.scale + fracIndex));
                 ++fracIndex;
             } else if (c == '.' && !afterPoint && !_s.scientific) {
                 afterPoint = true;
@@ -335,12 +312,10 @@ public:
                     for (int pos = _intPositions; pos > 0; --pos)
                         IntDigit(pos);
                 }
-                if (_fracShown > 0)
-                    _out.append(_c.DecimalSeparator());
+                if (_fracShown > 0) _out.append(_c.DecimalSeparator());
             } else if (c == '.' && _s.scientific && !afterPoint && !exponentDone) {
                 afterPoint = true;
-                if (_fracShown > 0)
-                    _out.append(_c.DecimalSeparator());
+                if (_fracShown > 0) _out.append(_c.DecimalSeparator());
             } else if (c == ',') {
                 // A group or scale marker, not written.
             } else if (c == '%') {
@@ -362,8 +337,7 @@ private:
     /// Writes the integer digit at position pos (1 = units), then a group separator if due.
     void IntDigit(int pos) {
         _out.push_back(pos <= _intDigits ? _n.DigitAt(_intDigits - pos) : '0');
-        if (_s.grouping && pos > 1 && (pos - 1) % 3 == 0)
-            _out.append(_c.GroupSeparator());
+        if (_s.grouping && pos > 1 && (pos - 1) % 3 == 0) _out.append(_c.GroupSeparator());
     }
 
     std::string& _out;
@@ -380,11 +354,9 @@ void AppendCustomNumber(std::string& out, Decimal n, std::string_view format, co
     int sectionCount = 0;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= format.size();) {
-        if (i < format.size() && SkipLiteral(format, i, format))
-            continue;
+        if (i < format.size() && SkipLiteral(format, i, format)) continue;
         if (i == format.size() || format[i] == ';') {
-            if (sectionCount < 3)
-                sections[sectionCount++] = format.substr(start, i - start);
+            if (sectionCount < 3) sections[sectionCount++] = format.substr(start, i - start);
             start = i + 1;
         }
         ++i;
@@ -402,8 +374,7 @@ void AppendCustomNumber(std::string& out, Decimal n, std::string_view format, co
     auto scaleAndRound = [&] {
         r = n;
         exponent = 0;
-        if (!r.IsZero())
-            r.scale += 2 * s.percent + 3 * s.perMille - 3 * s.scaleCommas;
+        if (!r.IsZero()) r.scale += 2 * s.percent + 3 * s.perMille - 3 * s.scaleCommas;
         if (s.scientific) {
             const int intDigits = s.intPlaceholders > 0 ? s.intPlaceholders : 1;
             r.RoundTo(intDigits + s.fracPlaceholders);
@@ -427,8 +398,7 @@ void AppendCustomNumber(std::string& out, Decimal n, std::string_view format, co
             scaleAndRound();
         }
     }
-    if (chosen == 0)
-        AppendSign(out, r, c);
+    if (chosen == 0) AppendSign(out, r, c);
     CustomWriter(out, s, r, c, exponent).Write(format);
 }
 
@@ -436,20 +406,16 @@ void AppendCustomNumber(std::string& out, Decimal n, std::string_view format, co
 
 /// Whether format is a standard one: a letter and the digits of a precision (at most 999).
 bool IsStandard(std::string_view format, char& letter, int& precision) {
-    if (format.empty())
-        return false;
+    if (format.empty()) return false;
     letter = format[0];
-    if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')))
-        return false;
+    if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z'))) return false;
     precision = -1;
     for (std::size_t i = 1; i < format.size(); ++i) {
-        if (!IsDigit(format[i]))
-            return false;
+        if (!IsDigit(format[i])) return false;
     }
     for (std::size_t i = 1; i < format.size(); ++i) {
         precision = (precision < 0 ? 0 : precision * 10) + (format[i] - '0');
-        if (precision > 999)
-            Fail("a precision above 999", format);
+        if (precision > 999) Fail("a precision above 999", format);
     }
     return true;
 }
@@ -513,8 +479,7 @@ void AppendNumber(std::string& out, const Decimal& value, NumberKind kind, std::
         }
         case 'P': {
             const int decimals = precision < 0 ? c.PercentDecimalDigits() : precision;
-            if (!n.IsZero())
-                n.scale += 2;
+            if (!n.IsZero()) n.scale += 2;
             n.RoundTo(n.scale + decimals);
             AppendSign(out, n, c);
             AppendFixed(out, n, decimals, true, c);
@@ -574,8 +539,7 @@ void AppendComponents(std::string& out, std::string_view prefix, const float* va
     out.append(prefix);
     out.push_back('(');
     for (int i = 0; i < count; ++i) {
-        if (i > 0)
-            out.append(", ");
+        if (i > 0) out.append(", ");
         AppendFloating(out, values[i], NumberKind::Float, format.empty() ? fallback : format, invariant);
     }
     out.push_back(')');
@@ -585,13 +549,11 @@ void AppendComponents(std::string& out, std::string_view prefix, const float* va
 
 /// Reads a decimal number of at most `limit` at pattern[i]; false if there is no digit.
 bool ReadIndex(std::string_view pattern, std::size_t& i, int limit, int& value) {
-    if (i >= pattern.size() || !IsDigit(pattern[i]))
-        return false;
+    if (i >= pattern.size() || !IsDigit(pattern[i])) return false;
     value = 0;
     while (i < pattern.size() && IsDigit(pattern[i])) {
         value = value * 10 + (pattern[i++] - '0');
-        if (value > limit)
-            Fail("a number larger than " + std::to_string(limit), pattern);
+        if (value > limit) Fail("a number larger than " + std::to_string(limit), pattern);
     }
     return true;
 }
@@ -671,8 +633,7 @@ void FormatArgsTo(std::string& out, const Culture& culture, std::string_view pat
             ++next;
         out.append(pattern.data() + i, next - i);
         i = next;
-        if (i >= size)
-            break;
+        if (i >= size) break;
 
         if (pattern[i] == '}') {
             if (i + 1 < size && pattern[i + 1] == '}') {
@@ -697,8 +658,7 @@ void FormatArgsTo(std::string& out, const Culture& culture, std::string_view pat
                  pattern);
         };
         int index;
-        if (!ReadIndex(pattern, i, 999'999, index))
-            unclosed();
+        if (!ReadIndex(pattern, i, 999'999, index)) unclosed();
         SkipSpaces(pattern, i);
         int width = 0;
         bool left = false;
@@ -709,8 +669,7 @@ void FormatArgsTo(std::string& out, const Culture& culture, std::string_view pat
                 left = true;
                 ++i;
             }
-            if (!ReadIndex(pattern, i, 9'999, width))
-                unclosed();
+            if (!ReadIndex(pattern, i, 9'999, width)) unclosed();
             SkipSpaces(pattern, i);
         }
         std::string_view format;
@@ -720,8 +679,7 @@ void FormatArgsTo(std::string& out, const Culture& culture, std::string_view pat
                 ++i;
             format = pattern.substr(start, i - start);
         }
-        if (i >= size || pattern[i] != '}')
-            unclosed();
+        if (i >= size || pattern[i] != '}') unclosed();
         ++i;
 
         if (static_cast<std::size_t>(index) >= args.size()) {

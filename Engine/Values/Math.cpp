@@ -27,16 +27,14 @@ DQuat ToDouble(const Quaternion& q) {
 
 DQuat NormalizeD(DQuat q) {
     double len = std::sqrt(q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z);
-    if (!(len > 1e-12))
-        return {1, 0, 0, 0};
+    if (!(len > 1e-12)) return {1, 0, 0, 0};
     return {q.w / len, q.x / len, q.y / len, q.z / len};
 }
 
 /// Wraps degrees into [0, 360), with a result that rounds up to 360 in float read as 0.
 float Wrap360(double degrees) {
     double r = std::fmod(degrees, 360.0);
-    if (r < 0)
-        r += 360.0;
+    if (r < 0) r += 360.0;
     float f = static_cast<float>(r);
     return f >= 360.0f ? 0.0f : f;
 }
@@ -73,8 +71,7 @@ float Angle(Vector3 from, Vector3 to) {
     const double cx = ay * bz - az * by, cy = az * bx - ax * bz, cz = ax * by - ay * bx;
     const double cross = std::sqrt(cx * cx + cy * cy + cz * cz);
     const double dot = ax * bx + ay * by + az * bz;
-    if (cross == 0.0 && dot == 0.0)
-        return 0.0f;
+    if (cross == 0.0 && dot == 0.0) return 0.0f;
     return static_cast<float>(std::atan2(cross, dot) * kRad2Deg);
 }
 
@@ -89,8 +86,7 @@ Quaternion Normalize(const Quaternion& q) {
 
 Quaternion AngleAxis(float degrees, Vector3 axis) {
     const double len = std::sqrt(double(axis.x) * axis.x + double(axis.y) * axis.y + double(axis.z) * axis.z);
-    if (!(len > 1e-12))
-        return QuaternionIdentity();
+    if (!(len > 1e-12)) return QuaternionIdentity();
     const double half = degrees * kDeg2Rad * 0.5;
     const double s = std::sin(half) / len;
     return ToFloat({std::cos(half), axis.x * s, axis.y * s, axis.z * s});
@@ -137,15 +133,13 @@ Vector3 EulerAngles(const Quaternion& rotation) {
 Quaternion LookRotation(Vector3 forward, Vector3 up) {
     double f[3] = {forward.x, forward.y, forward.z};
     const double flen = std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
-    if (!(flen > 1e-12))
-        return QuaternionIdentity();
+    if (!(flen > 1e-12)) return QuaternionIdentity();
     for (double& c : f)
         c /= flen;
     // right = up x forward, then up = forward x right.
     double r[3] = {up.y * f[2] - up.z * f[1], up.z * f[0] - up.x * f[2], up.x * f[1] - up.y * f[0]};
     const double rlen = std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
-    if (!(rlen > 1e-9))
-        return FromToRotation(Direction::Forward, forward);
+    if (!(rlen > 1e-9)) return FromToRotation(Direction::Forward, forward);
     for (double& c : r)
         c /= rlen;
     const double u[3] = {f[1] * r[2] - f[2] * r[1], f[2] * r[0] - f[0] * r[2], f[0] * r[1] - f[1] * r[0]};
@@ -156,8 +150,7 @@ Quaternion FromToRotation(Vector3 from, Vector3 to) {
     double a[3] = {from.x, from.y, from.z}, b[3] = {to.x, to.y, to.z};
     const double alen = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
     const double blen = std::sqrt(b[0] * b[0] + b[1] * b[1] + b[2] * b[2]);
-    if (!(alen > 1e-12) || !(blen > 1e-12))
-        return QuaternionIdentity();
+    if (!(alen > 1e-12) || !(blen > 1e-12)) return QuaternionIdentity();
     for (int i = 0; i < 3; ++i)
         a[i] /= alen, b[i] /= blen;
     const double dot = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
@@ -211,8 +204,7 @@ Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
 
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees) {
     const float angle = Angle(from, to);
-    if (angle == 0.0f)
-        return to;
+    if (angle == 0.0f) return to;
     return SlerpUnclamped(from, to, std::min(1.0f, maxDegrees / angle));
 }
 

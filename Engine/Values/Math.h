@@ -54,10 +54,8 @@ inline bool Approximately(float a, float b) {
 
 inline float Clamp(float value, float min, float max) {
     // Written so that a NaN value comes out as min rather than passing through.
-    if (!(value > min))
-        return min;
-    if (value > max)
-        return max;
+    if (!(value > min)) return min;
+    if (value > max) return max;
     return value;
 }
 inline int Clamp(int value, int min, int max) {
@@ -77,15 +75,13 @@ inline float LerpUnclamped(float a, float b, float t) {
 
 /// Where value lies between a and b, clamped to [0, 1]; 0 when a == b.
 inline float InverseLerp(float a, float b, float value) {
-    if (a == b)
-        return 0.0f;
+    if (a == b) return 0.0f;
     return Clamp01((value - a) / (b - a));
 }
 
 /// Moves current towards target by at most maxDelta, without overshooting.
 inline float MoveTowards(float current, float target, float maxDelta) {
-    if (std::fabs(target - current) <= maxDelta)
-        return target;
+    if (std::fabs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
@@ -109,8 +105,7 @@ inline float LerpAngle(float a, float b, float t) {
 /// MoveTowards for angles in degrees, taking the short way round.
 inline float MoveTowardsAngle(float current, float target, float maxDelta) {
     float delta = DeltaAngle(current, target);
-    if (-maxDelta < delta && delta < maxDelta)
-        return target;
+    if (-maxDelta < delta && delta < maxDelta) return target;
     return MoveTowards(current, current + delta, maxDelta);
 }
 
@@ -182,15 +177,13 @@ inline Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) {
 inline Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance) {
     Vector2 d = target - current;
     float sqr = SqrMagnitude(d);
-    if (sqr == 0.0f || (maxDistance >= 0.0f && sqr <= maxDistance * maxDistance))
-        return target;
+    if (sqr == 0.0f || (maxDistance >= 0.0f && sqr <= maxDistance * maxDistance)) return target;
     return current + d / std::sqrt(sqr) * maxDistance;
 }
 inline Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance) {
     Vector3 d = target - current;
     float sqr = SqrMagnitude(d);
-    if (sqr == 0.0f || (maxDistance >= 0.0f && sqr <= maxDistance * maxDistance))
-        return target;
+    if (sqr == 0.0f || (maxDistance >= 0.0f && sqr <= maxDistance * maxDistance)) return target;
     return current + d / std::sqrt(sqr) * maxDistance;
 }
 

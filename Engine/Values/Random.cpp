@@ -32,8 +32,7 @@ void Random::Seed(std::uint64_t seed) {
     const std::uint64_t a = SplitMix64(x), b = SplitMix64(x);
     _s = {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(a >> 32), static_cast<std::uint32_t>(b),
           static_cast<std::uint32_t>(b >> 32)};
-    if ((_s[0] | _s[1] | _s[2] | _s[3]) == 0)
-        _s[0] = 1;
+    if ((_s[0] | _s[1] | _s[2] | _s[3]) == 0) _s[0] = 1;
 }
 
 void Random::SetState(const State& state) {
@@ -57,8 +56,7 @@ std::uint32_t Random::NextUInt() {
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive)
-        return minInclusive;
+    if (maxExclusive <= minInclusive) return minInclusive;
     const std::uint32_t range = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) -
                                                            static_cast<std::int64_t>(minInclusive));
     // Lemire's multiply-and-reject: unbiased, and usually one draw.
@@ -89,16 +87,14 @@ float Random::Range(float minInclusive, float maxInclusive) {
 Vector2 Random::InsideUnitCircle() {
     while (true) {
         const std::int64_t x = Coordinate(*this), y = Coordinate(*this);
-        if (x * x + y * y <= kRadius2)
-            return Vector2(float(x), float(y)) / float(kRadius);
+        if (x * x + y * y <= kRadius2) return Vector2(float(x), float(y)) / float(kRadius);
     }
 }
 
 Vector3 Random::InsideUnitSphere() {
     while (true) {
         const std::int64_t x = Coordinate(*this), y = Coordinate(*this), z = Coordinate(*this);
-        if (x * x + y * y + z * z <= kRadius2)
-            return Vector3(float(x), float(y), float(z)) / float(kRadius);
+        if (x * x + y * y + z * z <= kRadius2) return Vector3(float(x), float(y), float(z)) / float(kRadius);
     }
 }
 
@@ -107,8 +103,7 @@ Vector3 Random::OnUnitSphere() {
         const std::int64_t x = Coordinate(*this), y = Coordinate(*this), z = Coordinate(*this);
         const std::int64_t sum = x * x + y * y + z * z;
         // Leaving out the inner ball too keeps the directions uniform and the lengths well-conditioned.
-        if (sum > kRadius2 || sum < kRadius2 / 16)
-            continue;
+        if (sum > kRadius2 || sum < kRadius2 / 16) continue;
         const double length = std::sqrt(static_cast<double>(sum));
         return {static_cast<float>(x / length), static_cast<float>(y / length),
                 static_cast<float>(z / length)};
@@ -121,8 +116,7 @@ Quaternion Random::RotationUniform() {
         const std::int64_t w = Coordinate(*this), x = Coordinate(*this), y = Coordinate(*this),
                            z = Coordinate(*this);
         const std::int64_t sum = w * w + x * x + y * y + z * z;
-        if (sum > kRadius2 || sum < kRadius2 / 16)
-            continue;
+        if (sum > kRadius2 || sum < kRadius2 / 16) continue;
         const double length = std::sqrt(static_cast<double>(sum));
         return Quaternion(static_cast<float>(w / length), static_cast<float>(x / length),
                           static_cast<float>(y / length), static_cast<float>(z / length));

@@ -17,8 +17,7 @@ inline void AppendDecimal(std::string& out, std::uint64_t v, int minDigits = 1) 
         *--p = static_cast<char>('0' + v % 10);
         v /= 10;
     } while (v != 0);
-    if (end - p < minDigits)
-        out.append(static_cast<std::size_t>(minDigits - (end - p)), '0');
+    if (end - p < minDigits) out.append(static_cast<std::size_t>(minDigits - (end - p)), '0');
     out.append(p, static_cast<std::size_t>(end - p));
 }
 
@@ -32,8 +31,7 @@ inline std::size_t CodePointCount(std::string_view text) {
 
 /// The first code point's bytes of UTF-8 text ("" for empty text).
 inline std::string_view FirstCodePoint(std::string_view text) {
-    if (text.empty())
-        return text;
+    if (text.empty()) return text;
     std::size_t n = 1;
     while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
         ++n;
@@ -60,12 +58,10 @@ inline char32_t NextCodePoint(std::string_view text, std::size_t& i) {
     const auto b0 = static_cast<unsigned char>(text[i++]);
     int extra = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : 0;
     char32_t cp = extra == 3 ? (b0 & 0x07) : extra == 2 ? (b0 & 0x0F) : extra == 1 ? (b0 & 0x1F) : b0;
-    if (i + extra > text.size())
-        return b0;
+    if (i + extra > text.size()) return b0;
     for (int k = 0; k < extra; ++k) {
         const auto b = static_cast<unsigned char>(text[i + k]);
-        if ((b & 0xC0) != 0x80)
-            return b0;
+        if ((b & 0xC0) != 0x80) return b0;
         cp = (cp << 6) | (b & 0x3F);
     }
     i += extra;
@@ -74,12 +70,9 @@ inline char32_t NextCodePoint(std::string_view text, std::size_t& i) {
 
 /// Lower case for the letters the engine's cultures use: ASCII and Cyrillic.
 inline char32_t FoldCase(char32_t c) {
-    if (c >= 'A' && c <= 'Z')
-        return c + 32;
-    if (c >= 0x0410 && c <= 0x042F)
-        return c + 32;  // А..Я
-    if (c >= 0x0400 && c <= 0x040F)
-        return c + 80;  // Ѐ..Џ, Ё among them
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c >= 0x0410 && c <= 0x042F) return c + 32;  // А..Я
+    if (c >= 0x0400 && c <= 0x040F) return c + 80;  // Ѐ..Џ, Ё among them
     return c;
 }
 
@@ -88,10 +81,8 @@ inline char32_t FoldCase(char32_t c) {
 inline bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix, std::size_t& length) {
     std::size_t i = 0, j = 0;
     while (j < prefix.size()) {
-        if (i >= text.size())
-            return false;
-        if (FoldCase(NextCodePoint(text, i)) != FoldCase(NextCodePoint(prefix, j)))
-            return false;
+        if (i >= text.size()) return false;
+        if (FoldCase(NextCodePoint(text, i)) != FoldCase(NextCodePoint(prefix, j))) return false;
     }
     length = i;
     return true;

@@ -22,8 +22,7 @@ constexpr std::int64_t kMaxDays = INT64_MAX / TimeSpan::TicksPerDay;  // 1067519
 TimeSpan FromUnits(double value, double ticksPerUnit, const char* what) {
     const double ticks = value * ticksPerUnit;
     // 2^63 is exactly representable; every double below it rounds to a tick that fits.
-    if (std::isnan(ticks) || ticks >= 9223372036854775808.0 || ticks < -9223372036854775808.0)
-        Overflow(what);
+    if (std::isnan(ticks) || ticks >= 9223372036854775808.0 || ticks < -9223372036854775808.0) Overflow(what);
     return TimeSpan(std::llround(ticks));
 }
 
@@ -55,8 +54,7 @@ Parts Split(std::int64_t ticks) {
 }
 
 void AppendConstant(std::string& out, const Parts& p) {
-    if (p.negative)
-        out.push_back('-');
+    if (p.negative) out.push_back('-');
     if (p.days != 0) {
         AppendDecimal(out, p.days);
         out.push_back('.');
@@ -80,8 +78,7 @@ void AppendFraction(std::string& out, std::uint32_t fraction, int digits, bool t
             v /= 10;
             --digits;
         }
-        if (digits == 0)
-            return;
+        if (digits == 0) return;
     }
     AppendDecimal(out, v, digits);
 }
@@ -100,15 +97,13 @@ void AppendCustom(std::string& out, const Parts& p, std::string_view format) {
             ++run;
         switch (c) {
             case 'd':
-                if (run > 8)
-                    BadFormat(format, i, "more than eight 'd'");
+                if (run > 8) BadFormat(format, i, "more than eight 'd'");
                 AppendDecimal(out, p.days, static_cast<int>(run));
                 break;
             case 'h':
             case 'm':
             case 's':
-                if (run > 2)
-                    BadFormat(format, i, std::string("more than two '") + c + "'");
+                if (run > 2) BadFormat(format, i, std::string("more than two '") + c + "'");
                 AppendDecimal(out,
                               c == 'h'   ? p.hours
                               : c == 'm' ? p.minutes
@@ -117,26 +112,22 @@ void AppendCustom(std::string& out, const Parts& p, std::string_view format) {
                 break;
             case 'f':
             case 'F':
-                if (run > 7)
-                    BadFormat(format, i, std::string("more than seven '") + c + "'");
+                if (run > 7) BadFormat(format, i, std::string("more than seven '") + c + "'");
                 AppendFraction(out, p.fraction, static_cast<int>(run), c == 'F');
                 break;
             case '\'':
             case '"': {
                 std::size_t j = i + 1;
                 for (; j < format.size() && format[j] != c; ++j) {
-                    if (format[j] == '\\' && j + 1 < format.size())
-                        ++j;
+                    if (format[j] == '\\' && j + 1 < format.size()) ++j;
                     out.push_back(format[j]);
                 }
-                if (j >= format.size())
-                    BadFormat(format, i, "an unclosed quote");
+                if (j >= format.size()) BadFormat(format, i, "an unclosed quote");
                 i = j + 1;
                 continue;
             }
             case '\\':
-                if (i + 1 >= format.size())
-                    BadFormat(format, i, "a '\\' with nothing to escape");
+                if (i + 1 >= format.size()) BadFormat(format, i, "a '\\' with nothing to escape");
                 out.push_back(format[i + 1]);
                 i += 2;
                 continue;
@@ -158,8 +149,7 @@ bool ReadNumber(std::string_view text, std::size_t& i, int maxDigits, std::uint6
     value = 0;
     digits = 0;
     while (i < text.size() && IsDigit(text[i])) {
-        if (++digits > maxDigits)
-            return false;
+        if (++digits > maxDigits) return false;
         value = value * 10 + static_cast<std::uint64_t>(text[i++] - '0');
     }
     return digits > 0;
@@ -169,8 +159,7 @@ bool ReadNumber(std::string_view text, std::size_t& i, int maxDigits, std::uint6
 
 TimeSpan::TimeSpan(int hours, int minutes, int seconds) {
     const std::int64_t total = std::int64_t{hours} * 3600 + std::int64_t{minutes} * 60 + seconds;
-    if (total > INT64_MAX / TicksPerSecond || total < INT64_MIN / TicksPerSecond)
-        Overflow("too long");
+    if (total > INT64_MAX / TicksPerSecond || total < INT64_MIN / TicksPerSecond) Overflow("too long");
     _ticks = total * TicksPerSecond;
 }
 
@@ -199,28 +188,24 @@ TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
 }
 
 TimeSpan TimeSpan::Duration() const {
-    if (_ticks == INT64_MIN)
-        Overflow("the duration of MinValue does not fit");
+    if (_ticks == INT64_MIN) Overflow("the duration of MinValue does not fit");
     return TimeSpan(_ticks < 0 ? -_ticks : _ticks);
 }
 
 TimeSpan operator+(TimeSpan a, TimeSpan b) {
     std::int64_t r;
-    if (__builtin_add_overflow(a._ticks, b._ticks, &r))
-        Overflow("sum out of range");
+    if (__builtin_add_overflow(a._ticks, b._ticks, &r)) Overflow("sum out of range");
     return TimeSpan(r);
 }
 
 TimeSpan operator-(TimeSpan a, TimeSpan b) {
     std::int64_t r;
-    if (__builtin_sub_overflow(a._ticks, b._ticks, &r))
-        Overflow("difference out of range");
+    if (__builtin_sub_overflow(a._ticks, b._ticks, &r)) Overflow("difference out of range");
     return TimeSpan(r);
 }
 
 TimeSpan operator-(TimeSpan a) {
-    if (a._ticks == INT64_MIN)
-        Overflow("negating MinValue");
+    if (a._ticks == INT64_MIN) Overflow("negating MinValue");
     return TimeSpan(-a._ticks);
 }
 
@@ -229,8 +214,7 @@ TimeSpan operator*(TimeSpan a, double factor) {
 }
 
 TimeSpan operator/(TimeSpan a, double divisor) {
-    if (divisor == 0.0 || std::isnan(divisor))
-        Overflow("division by zero or NaN");
+    if (divisor == 0.0 || std::isnan(divisor)) Overflow("division by zero or NaN");
     return FromUnits(static_cast<double>(a._ticks) / divisor, 1.0, "quotient out of range");
 }
 
@@ -252,8 +236,7 @@ void TimeSpan::AppendTo(std::string& out, std::string_view format, const Culture
     if (format.empty() || format == "c" || format == "t" || format == "T") {
         AppendConstant(out, p);
     } else if (format == "g") {
-        if (p.negative)
-            out.push_back('-');
+        if (p.negative) out.push_back('-');
         if (p.days != 0) {
             AppendDecimal(out, p.days);
             out.push_back(':');
@@ -268,8 +251,7 @@ void TimeSpan::AppendTo(std::string& out, std::string_view format, const Culture
             AppendFraction(out, p.fraction, 7, true);
         }
     } else if (format == "G") {
-        if (p.negative)
-            out.push_back('-');
+        if (p.negative) out.push_back('-');
         AppendDecimal(out, p.days);
         out.push_back(':');
         AppendDecimal(out, p.hours, 2);
@@ -288,19 +270,16 @@ bool TimeSpan::TryParse(std::string_view text, TimeSpan& out) {
     const std::string_view s = Detail::Trim(text);
     std::size_t i = 0;
     const bool negative = i < s.size() && s[i] == '-';
-    if (negative)
-        ++i;
+    if (negative) ++i;
 
     std::uint64_t days = 0, hours = 0, minutes = 0, seconds = 0, fraction = 0;
     std::uint64_t first;
     int digits;
-    if (!ReadNumber(s, i, 8, first, digits))
-        return false;
+    if (!ReadNumber(s, i, 8, first, digits)) return false;
     auto at = [&](char c) { return i < s.size() && s[i] == c; };
     auto readTwo = [&](std::uint64_t& v) { return ReadNumber(s, i, 2, v, digits); };
     auto readFraction = [&] {
-        if (!ReadNumber(s, i, 7, fraction, digits))
-            return false;
+        if (!ReadNumber(s, i, 7, fraction, digits)) return false;
         fraction *= kPow10[7 - digits];
         return true;
     };
@@ -310,19 +289,15 @@ bool TimeSpan::TryParse(std::string_view text, TimeSpan& out) {
     } else if (at('.')) {  // "d.hh:mm[:ss[.fffffff]]"
         ++i;
         days = first;
-        if (!readTwo(hours) || !at(':'))
-            return false;
+        if (!readTwo(hours) || !at(':')) return false;
         ++i;
-        if (!readTwo(minutes))
-            return false;
+        if (!readTwo(minutes)) return false;
         if (at(':')) {
             ++i;
-            if (!readTwo(seconds))
-                return false;
+            if (!readTwo(seconds)) return false;
             if (at('.')) {
                 ++i;
-                if (!readFraction())
-                    return false;
+                if (!readFraction()) return false;
             }
         }
     } else if (at(':')) {
@@ -331,27 +306,21 @@ bool TimeSpan::TryParse(std::string_view text, TimeSpan& out) {
         if (digits > 2) {
             // Only "d:hh:mm:ss" may start with a long number.
             days = first;
-            if (!readTwo(hours) || !at(':'))
-                return false;
+            if (!readTwo(hours) || !at(':')) return false;
             ++i;
-            if (!readTwo(minutes) || !at(':'))
-                return false;
+            if (!readTwo(minutes) || !at(':')) return false;
             ++i;
-            if (!readTwo(seconds))
-                return false;
+            if (!readTwo(seconds)) return false;
         } else {
             std::uint64_t second, third;
-            if (!readTwo(second))
-                return false;
+            if (!readTwo(second)) return false;
             if (at(':')) {
                 ++i;
-                if (!readTwo(third))
-                    return false;
+                if (!readTwo(third)) return false;
                 if (at(':')) {  // "d:hh:mm:ss"
                     ++i;
                     days = first, hours = second, minutes = third;
-                    if (!readTwo(seconds))
-                        return false;
+                    if (!readTwo(seconds)) return false;
                 } else {  // "hh:mm:ss"
                     hours = first, minutes = second, seconds = third;
                 }
@@ -362,22 +331,19 @@ bool TimeSpan::TryParse(std::string_view text, TimeSpan& out) {
         }
         if (haveSeconds && at('.')) {
             ++i;
-            if (!readFraction())
-                return false;
+            if (!readFraction()) return false;
         }
     } else {
         return false;
     }
-    if (i != s.size())
-        return false;
+    if (i != s.size()) return false;
     if (hours > 23 || minutes > 59 || seconds > 59 || days > static_cast<std::uint64_t>(kMaxDays))
         return false;
 
     const std::uint64_t magnitude = days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
                                     seconds * TicksPerSecond + fraction;
     const std::uint64_t limit = static_cast<std::uint64_t>(INT64_MAX) + (negative ? 1 : 0);
-    if (magnitude > limit)
-        return false;
+    if (magnitude > limit) return false;
     out =
         TimeSpan(negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude));
     return true;
