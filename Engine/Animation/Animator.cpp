@@ -90,8 +90,8 @@ void Animator::Disabled() {
 }
 
 void Animator::SetController(AnimatorController* controller) {
+    if (_bound) Unbind();
     _controller = controller;
-    Rebind();
 }
 
 void Animator::Bind() {

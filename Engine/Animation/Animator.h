@@ -81,6 +81,7 @@ public:
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
     const AnimatorController* Controller() const { return _controller.Get(); }
+    /// Takes effect from the next advance, which binds afresh.
     void SetController(AnimatorController* controller);
 
     /// The hash of the playing state (the one faded into, during a fade), or 0.

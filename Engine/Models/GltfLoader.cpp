@@ -230,6 +230,9 @@ ModelPart readPart(const Reader& read, const Doc& doc, const tinygltf::Primitive
             mesh->indices.push_back(i);
     }
     if (mesh->indices.size() % 3) read.Fail("mesh '" + name + "' has indices that are not whole triangles");
+    // Mirroring turns each triangle's front inwards; swapping two corners turns it back out.
+    for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3)
+        std::swap(mesh->indices[i + 1], mesh->indices[i + 2]);
     for (uint32_t index : mesh->indices)
         if (index >= count)
             read.Fail("mesh '" + name + "' has index " + std::to_string(index) + ", past its " +
