@@ -335,7 +335,6 @@ void Animator::TakeTransitions() {
 void Animator::Advance(float deltaSeconds) {
     if (!_bound) Bind();
     if (_current.state < 0) return;
-    TakeTransitions();
     const float step = deltaSeconds * _speed;
     for (Playback* p : {&_current, &_previous}) {
         if (p->state < 0) continue;
@@ -352,6 +351,7 @@ void Animator::Advance(float deltaSeconds) {
             TellExit(left);
         }
     }
+    TakeTransitions();
     if (_current.state >= 0) TellUpdate(_current.state, deltaSeconds);
     ApplyPose();
 }

@@ -6,8 +6,8 @@
 #include "Engine/Core/Entity.h"
 #include "Engine/Models/Model.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Render/Shapes.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/Shapes.h"
 #include "Engine/Render/Sun.h"
 #include "Engine/Values/Math.h"
 #include "Tests/Support/DrawingTest.h"
@@ -36,7 +36,8 @@ protected:
         alpaca->SetActive(false);
         alpaca->AddComponent<Engine::Model>()->SetFilePath("Models/Alpaca");
         animator = alpaca->AddComponent<Engine::Animator>();
-        animator->SetController(&_runtime->Assets().Load<Engine::AnimatorController>("Models/AlpacaAnimator"));
+        animator->SetController(
+            &_runtime->Assets().Load<Engine::AnimatorController>("Models/AlpacaAnimator"));
         alpaca->SetActive(true);
         camera = scene.CreateEntity("Camera").AddComponent<Engine::Camera>();
     }
@@ -44,13 +45,15 @@ protected:
 
     Engine::Image Look(glm::vec3 eye, glm::vec3 at) {
         camera->GetTransform().SetPosition(eye);
-        camera->GetTransform().SetRotation(Engine::LookRotation(Engine::Normalize(at - eye), Engine::Direction::Up));
+        camera->GetTransform().SetRotation(
+            Engine::LookRotation(Engine::Normalize(at - eye), Engine::Direction::Up));
         _runtime->Frame(1.0f / 60.0f);
         renderer->Draw();
         return renderer->ReadPixels();
     }
     static void Keep(const Engine::Image& image, const std::string& name) {
-        if (const char* file = std::getenv("ALPACA_PICTURE")) Engine::SavePng(image, std::string(file) + name + ".png");
+        if (const char* file = std::getenv("ALPACA_PICTURE"))
+            Engine::SavePng(image, std::string(file) + name + ".png");
     }
 
     std::unique_ptr<Engine::Runtime> _runtime;
