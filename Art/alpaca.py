@@ -252,12 +252,12 @@ def build_body():
 # Clips: per joint, rotations (and the hips' position) as functions of time.
 
 
-def leg_swing(amplitude, phase, t, period, knee_bend, front):
-    """The thigh swings on a sine; the shin folds while the foot travels forward off the ground."""
+def leg_swing(amplitude, phase, t, period, knee_bend):
+    """The thigh swings on a sine; the shin folds back while the foot travels forward off the ground."""
     angle = 2 * math.pi * (t / period + phase)
     thigh = amplitude * math.sin(angle)
     lift = max(0.0, -math.cos(angle))  # the half of the cycle in which the foot comes forward
-    shin = knee_bend * lift * (-1 if front else 1)
+    shin = knee_bend * lift
     return euler(x=thigh), euler(x=shin)
 
 
@@ -273,7 +273,7 @@ def gait(speed, period, phases, knee_bend, bob, spine_sway=0.0, neck_nod=0.0, he
     def pose(t):
         p = {}
         for (front, side), phase in phases.items():
-            thigh, shin = leg_swing(amplitude, phase, t, period, knee_bend, front == "Front")
+            thigh, shin = leg_swing(amplitude, phase, t, period, knee_bend)
             p[f"{front}{side}Leg"] = thigh
             p[f"{front}{side}Shin"] = shin
         w = 2 * math.pi * t / period
@@ -370,7 +370,7 @@ RUN_PHASES = {("Front", "Left"): 0.0, ("Front", "Right"): 0.08, ("Back", "Left")
 CLIPS = [
     ("Idle", 6.0, 10, idle, []),
     ("Walk", 1.0, 20, gait(1.2, 1.0, WALK_PHASES, 40, 0.015, neck_nod=3, head_nod=-3), []),
-    ("Run", 0.5, 30, gait(4.0, 0.5, RUN_PHASES, 55, 0.05, spine_sway=7, neck_nod=6, head_nod=-5), []),
+    ("Run", 0.5, 30, gait(4.0, 0.5, RUN_PHASES, 55, 0.05, spine_sway=3, neck_nod=6, head_nod=-5), []),
     ("Swim", 1.2, 20, swim, []),
     ("Eat", 2.0, 15, eat, []),
     ("Attack", 1.0, 30, attack, [{"time": 0.45, "function": "OnAttackHit", "argument": "Headbutt"}]),

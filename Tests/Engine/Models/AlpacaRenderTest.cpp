@@ -77,5 +77,32 @@ TEST_F(AlpacaRenderTest, ShowsCreamWoolAndDarkEyesFromTheFront) {
     EXPECT_GT(dark, 10) << "the eyes show";
 }
 
+TEST_F(AlpacaRenderTest, FeetKeepPaceWithTheGroundWhenWalkingAndRunning) {
+    // A foot on the ground sweeps back half a cycle's travel: at speed v and cycle T, v * T / 2.
+    const struct {
+        float speed;
+        float cycle;
+        const char* state;
+    } gaits[] = {{1.2f, 1.0f, "Walk"}, {4.0f, 0.5f, "Run"}};
+    Engine::Transform& shin = alpaca->Find("Alpaca/Hips/Spine/FrontLeftLeg/FrontLeftShin")->GetTransform();
+    for (const auto& gait : gaits) {
+        SCOPED_TRACE(gait.state);
+        animator->SetFloat("Speed", gait.speed);
+        animator->Play(gait.state);
+        float back = 1e9f, front = -1e9f;
+        for (int step = 0; step <= 60; ++step) {
+            animator->Advance(gait.cycle / 60);
+            const float z = shin.TransformPoint({0, -0.42f, 0}).z;
+            back = std::min(back, z);
+            front = std::max(front, z);
+        }
+        EXPECT_NEAR(front - back, gait.speed * gait.cycle / 2, 0.2f * gait.speed * gait.cycle / 2);
+    }
+    animator->SetFloat("Speed", 1.2f);
+    animator->Play("Walk");
+    animator->Advance(0.3f);
+    Keep(Look({3.4f, 1.3f, 0.6f}, {0, 0.9f, 0}), "-walk");
+}
+
 }  // namespace
 }  // namespace Tests
