@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/type_precision.hpp>
 
 #include "Engine/Values/Color.h"
 
@@ -17,11 +18,18 @@ struct BoundingSphere {
 /// Triangles with a position, normal and colour per vertex. Triangles wind clockwise seen from
 /// their front, which is where Cross(b - a, c - a) points. A mesh given to a renderer is shared and
 /// must not change afterwards: the renderer uploads it once.
+///
+/// Optional per-vertex data, empty or one per position: texture coordinates (from the picture's top
+/// left), and for a skinned mesh four joints (indices into the renderer's joint matrices) and their
+/// weights.
 struct Mesh {
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;
     std::vector<Color> colors;
     std::vector<uint32_t> indices;
+    std::vector<glm::vec2> uvs;
+    std::vector<glm::u8vec4> joints;
+    std::vector<glm::vec4> weights;
 
     size_t TriangleCount() const { return indices.size() / 3; }
 

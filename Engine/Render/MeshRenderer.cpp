@@ -38,8 +38,10 @@ void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
 BoundingSphere MeshRenderer::WorldBounds() const {
     const Transform& t = GetTransform();
     const glm::vec3 scale = glm::abs(t.LossyScale());
+    // A posed skin may reach past its rest pose's sphere; half as much again covers limbs that swing.
+    const float reach = _jointMatrices.empty() ? 1.0f : 1.5f;
     return {t.TransformPoint(_localBounds.center),
-            _localBounds.radius * std::max(scale.x, std::max(scale.y, scale.z))};
+            reach * _localBounds.radius * std::max(scale.x, std::max(scale.y, scale.z))};
 }
 
 void ShapeMesh::RegisterEnums() {

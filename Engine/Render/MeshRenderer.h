@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Render/Material.h"
@@ -24,7 +25,13 @@ public:
     const Material& GetMaterial() const { return _material; }
     void SetMaterial(const Material& material) { _material = material; }
     bool IsStatic() const { return _static; }
+    /// For a skinned mesh: each joint's matrix from the mesh's rest pose to its posed place, in this
+    /// entity's space, as the mesh's joint indices count them (at most MaxJoints). Empty: not skinned.
+    const std::vector<glm::mat4>& JointMatrices() const { return _jointMatrices; }
+    void SetJointMatrices(std::vector<glm::mat4> matrices) { _jointMatrices = std::move(matrices); }
+    static constexpr int MaxJoints = 48;
     bool CastsShadows() const { return _castShadows; }
+    void SetCastShadows(bool casts) { _castShadows = casts; }
 
     /// The mesh's bounds in world space.
     BoundingSphere WorldBounds() const;
@@ -33,6 +40,7 @@ private:
     std::shared_ptr<const Mesh> _mesh;
     BoundingSphere _localBounds;
     Material _material;
+    std::vector<glm::mat4> _jointMatrices;
     bool _static = false;
     bool _castShadows = true;
 };

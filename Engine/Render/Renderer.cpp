@@ -36,6 +36,9 @@ struct Vertex {
     glm::vec3 position;
     glm::vec3 normal;
     uint8_t color[4];
+    glm::vec2 uv;
+    glm::u8vec4 joints;
+    glm::vec4 weights;
 };
 
 struct GpuMesh {
@@ -52,7 +55,10 @@ GpuMesh upload(const Mesh& mesh) {
             i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0),
             {static_cast<uint8_t>(Clamp01(c.r) * 255 + 0.5f), static_cast<uint8_t>(Clamp01(c.g) * 255 + 0.5f),
              static_cast<uint8_t>(Clamp01(c.b) * 255 + 0.5f),
-             static_cast<uint8_t>(Clamp01(c.a) * 255 + 0.5f)}};
+             static_cast<uint8_t>(Clamp01(c.a) * 255 + 0.5f)},
+            i < mesh.uvs.size() ? mesh.uvs[i] : glm::vec2(0),
+            i < mesh.joints.size() ? mesh.joints[i] : glm::u8vec4(0),
+            i < mesh.weights.size() ? mesh.weights[i] : glm::vec4(1, 0, 0, 0)};
     }
     GpuMesh gpu;
     gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
@@ -75,6 +81,15 @@ GpuMesh upload(const Mesh& mesh) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, joints)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, weights)));
     glBindVertexArray(0);
     return gpu;
 }
@@ -169,7 +184,24 @@ struct DrawItem {
     int layer;
     bool castsShadows;
     int64_t triangles;
+    GLuint texture = 0;
+    const std::vector<glm::mat4>* joints = nullptr;  // the renderer's, alive while the frame draws
 };
+
+/// Textured and skinned meshes keep their own draw; only plain static ones merge.
+bool merges(const MeshRenderer& r) {
+    return r.IsStatic() && !r.GetMaterial().texture && r.JointMatrices().empty();
+}
+
+/// Sets the skinning uniforms of the lit or depth program for one draw.
+template <class P>
+void setJoints(P& program, const std::vector<glm::mat4>* joints) {
+    const bool skinned = joints && !joints->empty();
+    program.Set("uSkinned", skinned ? 1.0f : 0.0f);
+    if (!skinned) return;
+    const auto count = static_cast<GLsizei>(std::min<size_t>(joints->size(), MeshRenderer::MaxJoints));
+    glUniformMatrix4fv(program.At("uJoints[0]"), count, GL_FALSE, glm::value_ptr((*joints)[0]));
+}
 
 struct Batch {
     GpuMesh gpu;
@@ -202,6 +234,7 @@ struct Renderer::Gpu {
     const Terrain* heightsOf = nullptr;
     unsigned heightsVersion = ~0u;
     std::unordered_map<const Mesh*, std::pair<std::weak_ptr<const Mesh>, GpuMesh>> meshes;
+    std::unordered_map<const Image*, std::pair<std::weak_ptr<const Image>, GLuint>> textures;
     std::vector<Batch> batches;
     unsigned batchVersion = ~0u;
     std::map<std::pair<uint32_t, uint32_t>, Target> targets;
@@ -220,6 +253,30 @@ struct Renderer::Gpu {
         return it->second.second;
     }
 
+    GLuint TextureFor(const std::shared_ptr<const Image>& image) {
+        if (!image || image->width <= 0 || image->height <= 0 ||
+            image->pixels.size() != static_cast<size_t>(image->width) * image->height * 4)
+            return 0;
+        auto it = textures.find(image.get());
+        if (it != textures.end() && it->second.first.expired()) {
+            glDeleteTextures(1, &it->second.second);
+            textures.erase(it);
+            it = textures.end();
+        }
+        if (it != textures.end()) return it->second.second;
+        GLuint id = 0;
+        glGenTextures(1, &id);
+        glBindTexture(GL_TEXTURE_2D, id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->width, image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image->pixels.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        textures.emplace(image.get(), std::make_pair(image, id));
+        return id;
+    }
+
     void RebuildBatches() {
         for (Batch& b : batches)
             release(b.gpu);
@@ -228,7 +285,7 @@ struct Renderer::Gpu {
         std::map<std::tuple<int, int, int, bool, float, float, float, float, bool>, Material> materials;
         for (const Ref<MeshRenderer>& ref : RenderList<MeshRenderer>::Items()) {
             const MeshRenderer* r = ref.Get();
-            if (!r || !r->IsStatic() || !r->GetMesh()) continue;
+            if (!r || !merges(*r) || !r->GetMesh()) continue;
             const glm::vec3 p = r->GetTransform().Position();
             const Material& m = r->GetMaterial();
             const auto key = std::make_tuple(static_cast<int>(std::floor(p.x / batchCell)),
@@ -307,6 +364,8 @@ Renderer::~Renderer() {
     Gpu& g = *_gpu;
     for (auto& [mesh, entry] : g.meshes)
         release(entry.second);
+    for (auto& [image, entry] : g.textures)
+        glDeleteTextures(1, &entry.second);
     for (Batch& b : g.batches)
         release(b.gpu);
     for (auto& [water, mesh] : g.waters)
@@ -376,10 +435,11 @@ void Renderer::DrawCamera(Camera& camera) {
         g.items.push_back({&b.gpu, glm::mat4(1), b.material, b.bounds, b.layer, b.castsShadows, b.triangles});
     for (const Ref<MeshRenderer>& ref : RenderList<MeshRenderer>::Items()) {
         const MeshRenderer* r = ref.Get();
-        if (!r || r->IsStatic() || !r->GetMesh()) continue;
+        if (!r || merges(*r) || !r->GetMesh()) continue;
         g.items.push_back({&g.MeshFor(r->GetMesh()), r->GetTransform().LocalToWorld(), r->GetMaterial(),
                            r->WorldBounds(), r->GetEntity().Layer(), r->CastsShadows(),
-                           static_cast<int64_t>(r->GetMesh()->TriangleCount())});
+                           static_cast<int64_t>(r->GetMesh()->TriangleCount()),
+                           g.TextureFor(r->GetMaterial().texture), &r->JointMatrices()});
     }
 
     const Sun* sun = firstLive<Sun>();
@@ -419,6 +479,7 @@ void Renderer::DrawCamera(Camera& camera) {
         for (const DrawItem& item : g.items) {
             if (!item.castsShadows || !lightFrustum.Sees(item.bounds)) continue;
             g.depth.Set("uModel", item.model);
+            setJoints(g.depth, item.joints);
             glBindVertexArray(item.mesh->vao);
             glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
             _stats.shadowTriangles += item.triangles;
@@ -485,6 +546,7 @@ void Renderer::DrawCamera(Camera& camera) {
     glFrontFace(GL_CW);
     glUseProgram(g.lit.id);
     shareLighting(g.lit);
+    g.lit.Set("uTexture", 2);
     const Frustum frustum(viewProjection);
     for (const DrawItem& item : g.items) {
         if (!(camera.LayerMask() & (1u << (item.layer & 31)))) continue;
@@ -496,6 +558,13 @@ void Renderer::DrawCamera(Camera& camera) {
         glUniform4f(g.lit.At("uBaseColor"), item.material.baseColor.r, item.material.baseColor.g,
                     item.material.baseColor.b, item.material.baseColor.a);
         g.lit.Set("uVertexColors", item.material.vertexColors ? 1.0f : 0.0f);
+        g.lit.Set("uTextured", item.texture ? 1.0f : 0.0f);
+        if (item.texture) {
+            glActiveTexture(GL_TEXTURE2);
+            glBindTexture(GL_TEXTURE_2D, item.texture);
+            glActiveTexture(GL_TEXTURE0);
+        }
+        setJoints(g.lit, item.joints);
         glBindVertexArray(item.mesh->vao);
         glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
         ++_stats.drawCalls;

@@ -35,6 +35,17 @@ const char* const LitVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 aJoints;
+layout(location = 5) in vec4 aWeights;
+uniform mat4 uJoints[48];
+uniform float uSkinned;
+// The blend of the four joint matrices that move this vertex; the identity when not skinned.
+mat4 skinning() {
+    if (uSkinned < 0.5) return mat4(1.0);
+    return uJoints[int(aJoints.x)] * aWeights.x + uJoints[int(aJoints.y)] * aWeights.y +
+           uJoints[int(aJoints.z)] * aWeights.z + uJoints[int(aJoints.w)] * aWeights.w;
+}
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
@@ -45,10 +56,13 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec4 vLight;
+out vec2 vUv;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    mat4 skin = skinning();
+    vec4 world = uModel * skin * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = normalize(uNormalMatrix * aNormal);
+    vNormal = normalize(uNormalMatrix * mat3(skin) * aNormal);
+    vUv = aUv;
     vColor = uBaseColor * mix(vec4(1.0), aColor, uVertexColors);
     // Offset along the normal, so lit faces do not shadow themselves.
     vLight = uLightViewProjection * vec4(world.xyz + vNormal * 0.06, 1.0);
@@ -61,23 +75,37 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec4 vLight;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform float uTextured;
 out vec4 oColor;
 void main() {
     vec3 n = normalize(vNormal);
+    vec4 base = uTextured > 0.5 ? vColor * texture(uTexture, vUv) : vColor;
     float diffuse = max(dot(n, -uSunDirection), 0.0);
     float visible = diffuse > 0.0 ? sunVisibility(vLight) : 1.0;
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    vec3 color = vColor.rgb * (ambient + uSunColor * diffuse * visible);
+    vec3 color = base.rgb * (ambient + uSunColor * diffuse * visible);
     oColor = vec4(haze(color, vWorld), 1.0);
 }
 )";
 
 const char* const DepthVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 aJoints;
+layout(location = 5) in vec4 aWeights;
+uniform mat4 uJoints[48];
+uniform float uSkinned;
+// The blend of the four joint matrices that move this vertex; the identity when not skinned.
+mat4 skinning() {
+    if (uSkinned < 0.5) return mat4(1.0);
+    return uJoints[int(aJoints.x)] * aWeights.x + uJoints[int(aJoints.y)] * aWeights.y +
+           uJoints[int(aJoints.z)] * aWeights.z + uJoints[int(aJoints.w)] * aWeights.w;
+}
 uniform mat4 uModel;
 uniform mat4 uLightViewProjection;
 void main() {
-    gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0);
+    gl_Position = uLightViewProjection * uModel * skinning() * vec4(aPosition, 1.0);
 }
 )";
 

@@ -1,8 +1,10 @@
+#include "Engine/Animation/RegisterAnimationTypes.h"
 #include "Engine/App/Application.h"
 #include "Engine/App/Platform.h"
 #include "Engine/Core/Entity.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Loading/Template.h"
+#include "Engine/Models/RegisterModelTypes.h"
 #include "Engine/Render/RegisterRenderTypes.h"
 #include "Engine/Types/Register.h"
 
@@ -38,6 +40,8 @@ void RegisterEngineTypes() {
     Register<Application>("Engine.Application");
     RegisterPlatformEnums();
     RegisterRenderTypes();
+    RegisterModelTypes();
+    RegisterAnimationTypes();
 }
 
 }  // namespace Engine

@@ -1,0 +1,9 @@
+#include "Engine/Animation/StateBehaviour.h"
+
+namespace Engine {
+
+void StateBehaviour::Describe(Type<StateBehaviour>& type) {
+    type.Field("state", &StateBehaviour::_state);
+}
+
+}  // namespace Engine
