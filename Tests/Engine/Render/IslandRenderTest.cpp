@@ -27,6 +27,9 @@ protected:
         _runtime->Frame(1.0f / 60.0f);  // the first frame builds the trees
         terrain = _runtime->ActiveScene().Find("/Island")->GetComponent<Engine::Terrain>();
         camera = _runtime->ActiveScene().Find("/Camera")->GetComponent<Engine::Camera>();
+        // The whole island from the south, whatever the opening shot of the game is.
+        camera->GetTransform().SetPosition({-20, 95, -235});
+        camera->GetTransform().SetRotation(Engine::Euler(22, 4, 0));
     }
     ~IslandRenderTest() override { _runtime.reset(); }
 
