@@ -49,13 +49,11 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopRoutine(RoutineHandle routine) {
-    if (_routineCount > 0)
-        Flow::Current().Routines().Stop(*this, routine);
+    if (_routineCount > 0) Flow::Current().Routines().Stop(*this, routine);
 }
 
 void Component::StopAllRoutines() {
-    if (_routineCount > 0)
-        Flow::Current().Routines().StopAll(*this);
+    if (_routineCount > 0) Flow::Current().Routines().StopAll(*this);
 }
 
 void Component::Invoke(std::string_view operation, float delaySeconds) {
@@ -63,8 +61,7 @@ void Component::Invoke(std::string_view operation, float delaySeconds) {
 }
 
 void Component::InvokeRepeating(std::string_view operation, float delaySeconds, float rateSeconds) {
-    if (!(rateSeconds > 0))
-        throw std::invalid_argument("a repeating call needs a positive rate");
+    if (!(rateSeconds > 0)) throw std::invalid_argument("a repeating call needs a positive rate");
     Flow::Current().Calls().Schedule(*this, operation, delaySeconds, rateSeconds);
 }
 
