@@ -3,6 +3,7 @@
 #include "Engine/Core/Entity.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Loading/Template.h"
+#include "Engine/Physics/RegisterPhysicsTypes.h"
 #include "Engine/Render/RegisterRenderTypes.h"
 #include "Engine/Types/Register.h"
 
@@ -38,6 +39,7 @@ void RegisterEngineTypes() {
     Register<Application>("Engine.Application");
     RegisterPlatformEnums();
     RegisterRenderTypes();
+    RegisterPhysicsTypes();
 }
 
 }  // namespace Engine
