@@ -97,7 +97,8 @@ bool Runtime::Exists() {
 }
 
 Flow& Runtime::GetFlow() {
-    if (!_flow) throw std::logic_error("the engine has shut down");
+    if (!_flow)
+        throw std::logic_error("the engine has shut down");
     return *_flow;
 }
 
