@@ -38,8 +38,8 @@ void RegisterEngineTypes() {
     Register<TextAsset>("Engine.TextAsset");
     Register<Application>("Engine.Application");
     RegisterPlatformEnums();
-    RegisterRenderTypes();
     RegisterPhysicsTypes();
+    RegisterRenderTypes();
 }
 
 }  // namespace Engine
