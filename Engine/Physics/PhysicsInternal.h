@@ -94,6 +94,8 @@ struct ColliderProxy {
     bool inCompound = false;
     /// The pose the own object was given.
     Pose synced;
+    /// A static object that moved looks at its sleeping neighbours for one step.
+    bool stirred = false;
     /// The shape's place relative to the body's entity, before the centre of mass.
     Pose inBody;
 };

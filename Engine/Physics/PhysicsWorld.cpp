@@ -563,12 +563,29 @@ struct PhysicsWorld::Impl {
         for (auto& c : colliders) {
             if (!c->object) continue;
             const Pose now = entityPose(c->collider->GetEntity());
-            if (now == c->synced) continue;
+            if (now == c->synced) {
+                if (c->stirred && !c->body) c->object->forceActivationState(ISLAND_SLEEPING);
+                c->stirred = false;
+                continue;
+            }
             c->synced = now;
             const btTransform placed = toBullet(ShapePose(*c, now));
             c->object->setWorldTransform(placed);
             c->object->setInterpolationWorldTransform(placed);
             world.updateSingleAabb(c->object.get());
+            if (!c->body) Stir(*c);
+        }
+    }
+
+    /// A static collider moved: Bullet would leave the sleeping bodies it touched (and its contacts
+    /// with them) as they were, so they wake, and it looks again for a step.
+    void Stir(ColliderProxy& c) {
+        c.stirred = true;
+        c.object->forceActivationState(ACTIVE_TAG);
+        for (const Pair& pair : pairs) {
+            if (pair.a != &c && pair.b != &c) continue;
+            ColliderProxy& other = pair.a == &c ? *pair.b : *pair.a;
+            if (other.body && other.body->alive) other.body->body->activate(true);
         }
     }
 

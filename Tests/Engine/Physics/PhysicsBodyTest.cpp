@@ -11,6 +11,7 @@
 #include "Engine/Render/Image.h"
 #include "Engine/Render/Terrain/Terrain.h"
 #include "Tests/Engine/Physics/PhysicsProbe.h"
+#include "Tests/Support/AllocationCounter.h"
 
 namespace Tests {
 namespace {
@@ -273,6 +274,33 @@ entities:
     Steps(100);
     EXPECT_LT(At("/Ghost").GetTransform().Position().y, -5) << "through the floor";
     EXPECT_NEAR(At("/Ball").GetTransform().Position().y, 0.5f, 0.02f);
+}
+
+TEST_F(PhysicsTest, StepsOfBodiesInContactAllocateNothing) {
+    StartScene(R"(
+entities:
+  - name: Floor
+    position: [0, -0.5, 0]
+    components: [{BoxCollider: {size: [40, 1, 40]}}]
+  - name: Gate
+    position: [0, 1, 0]
+    components: [{BoxCollider: {isTrigger: true, size: [10, 2, 10]}}]
+  - name: A
+    position: [0, 0.6, 0]
+    components: [{SphereCollider: {}}, {Rigidbody: {}}]
+  - name: B
+    position: [2, 0.6, 0]
+    components: [{BoxCollider: {}}, {Rigidbody: {}}]
+  - name: C
+    position: [2, 1.7, 0]
+    components: [{BoxCollider: {}}, {Rigidbody: {}}]
+)");
+    Steps(20);
+    ASSERT_GE(Engine().GetPhysics().PairCount(), 6u) << "on the floor, on each other and in the gate";
+    AllocationCounter counter;
+    Steps(10);
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_FALSE(Get<Rigidbody>("/C").IsSleeping()) << "still awake, so the steps did work";
 }
 
 /// Boxes and balls thrown in a heap onto a floor: every place and turn after three seconds.

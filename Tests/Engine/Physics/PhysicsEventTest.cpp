@@ -137,6 +137,9 @@ entities:
   - name: Keeper
     position: [2, 1, 0]
     components: [{SphereCollider: {}}, {Rigidbody: {}}, {PhysicsProbe: {quiet: true}}]
+  - name: Unbodied
+    position: [6, 1, 0]
+    components: [{SphereCollider: {}}, {Rigidbody: {}}, {PhysicsProbe: {quiet: true}}]
   - name: Mine
     position: [3.5, 0.5, 0]
     components:
@@ -161,6 +164,11 @@ entities:
     Get<PhysicsProbe>("/Later").onNote = [&](PhysicsProbe& self, const PhysicsNote& note) {
         if (note.what == "CollisionEnter") Engine().Destroy(self.GetEntity());
     };
+    // The last loses its body: its collider stays, static, and a static pair is no pair.
+    Get<PhysicsProbe>("/Unbodied").onNote = [&](PhysicsProbe& self, const PhysicsNote& note) {
+        if (note.what == "CollisionEnter")
+            Engine().DestroyNow(*self.GetEntity().GetComponent<Engine::Rigidbody>());
+    };
     Steps(60);
     const std::vector<std::string> expected = {
         // The keeper entered the world first, so it hears first; destroying a collider sends the
@@ -171,13 +179,17 @@ entities:
         // The victim goes before it hears its enter, so only the floor hears the exit.
         "Floor CollisionEnter Victim", "Floor CollisionExit Victim",
         // A destruction at the end of the frame sends its exits then.
-        "Floor CollisionEnter Later", "Later CollisionEnter Floor", "Floor CollisionExit Later",
-        "Later CollisionExit Floor"};
+        "Floor CollisionEnter Later", "Later CollisionEnter Floor", "Floor CollisionEnter Unbodied",
+        "Unbodied CollisionEnter Floor", "Floor CollisionExit Later", "Later CollisionExit Floor",
+        // At the next step the pair of two static colliders is gone.
+        "Floor CollisionExit Unbodied", "Unbodied CollisionExit Floor"};
     EXPECT_EQ(Texts(), expected);
     EXPECT_EQ(Engine().GetPhysics().PairCount(), 0u);
     EXPECT_EQ(Engine().ActiveScene().Find("/Victim"), nullptr);
     EXPECT_EQ(Engine().ActiveScene().Find("/Mine"), nullptr);
-    EXPECT_EQ(Engine().GetPhysics().ColliderCount(), 1u) << "only the floor is left";
+    EXPECT_EQ(Engine().GetPhysics().ColliderCount(), 2u) << "only the floor and the unbodied ball are left";
+    EXPECT_EQ(Engine().GetPhysics().BodyCount(), 2u) << "the self-destroyer's and the keeper's, falling";
+    EXPECT_NEAR(At("/Unbodied").GetTransform().Position().y, 0.5f, 0.05f) << "it stays where it landed";
     EXPECT_LT(At("/SelfDestroyer").GetTransform().Position().y, -1)
         << "without its collider it falls through";
     EXPECT_LT(At("/Keeper").GetTransform().Position().y, -1);

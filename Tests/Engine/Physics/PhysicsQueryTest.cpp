@@ -110,6 +110,24 @@ TEST_F(PhysicsQueryTest, MovingAStaticColliderByItsTransformMovesItForQueries) {
     EXPECT_NEAR(Physics::Raycast({0, 0, 0}, {0, 0, 1})->distance, 0.25f, 1e-3f);
 }
 
+TEST_F(PhysicsQueryTest, ABodyRestingOnAMovedStaticColliderWakesAndFollows) {
+    StartScene(R"(
+entities:
+  - name: Shelf
+    position: [0, -0.5, 0]
+    components: [{BoxCollider: {size: [4, 1, 4]}}]
+  - name: Pot
+    position: [0, 0.5, 0]
+    components: [{BoxCollider: {}}, {Rigidbody: {}}]
+)");
+    Steps(200);
+    Engine::Rigidbody& pot = Get<Engine::Rigidbody>("/Pot");
+    ASSERT_TRUE(pot.IsSleeping());
+    At("/Shelf").GetTransform().SetPosition({0, -3.5f, 0});
+    Steps(100);
+    EXPECT_NEAR(At("/Pot").GetTransform().Position().y, -2.5f, 0.02f) << "it fell onto the shelf again";
+}
+
 TEST_F(PhysicsQueryTest, OverlapFindsWhatIsInside) {
     StartScene(R"(
 entities:
