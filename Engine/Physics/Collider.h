@@ -20,7 +20,10 @@ struct ShapeBuild;
 /// it (moving the transform moves it at the next step or Physics::SyncTransforms).
 /// A trigger does not collide: it reports TriggerEnter, TriggerStay and TriggerExit, to every live
 /// component of both entities and of their bodies' entities, when it overlaps a collider and one of
-/// the two has a body.
+/// the two has a body. Two solids report CollisionEnter, CollisionStay and CollisionExit when one of
+/// them has a dynamic (not kinematic) body.
+/// The layer matrix takes the layer of a collider's body for the solid colliders under it, and the
+/// collider's own for triggers and static colliders; queries take each collider's own.
 class Collider : public Component {
 public:
     static void Describe(Type<Collider>& type);
@@ -59,7 +62,8 @@ private:
     Detail::ColliderProxy* _proxy = nullptr;
 };
 
-/// A box of `size` metres along the entity's axes.
+/// A box of `size` metres along the entity's axes. Its edges are rounded by Bullet's margin, 4 cm (less
+/// for a box thinner than 16 cm): a ray or a sweep that grazes an edge meets the rounding.
 class BoxCollider : public Collider {
 public:
     static void Describe(Type<BoxCollider>& type);
