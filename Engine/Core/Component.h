@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class Collider;
+class Collision;
 class Entity;
 class Transform;
 
@@ -67,6 +69,15 @@ public:
     virtual void Destroyed() {}
     virtual void Paused(bool /*paused*/) {}
     virtual void Quitting() {}
+
+    // Physics hooks, after a physics step, on every live component of the entities of both colliders
+    // and of their bodies' entities; see Engine/Physics/PhysicsWorld.h.
+    virtual void TriggerEnter(Collider& /*other*/) {}
+    virtual void TriggerStay(Collider& /*other*/) {}
+    virtual void TriggerExit(Collider& /*other*/) {}
+    virtual void CollisionEnter(const Collision& /*collision*/) {}
+    virtual void CollisionStay(const Collision& /*collision*/) {}
+    virtual void CollisionExit(const Collision& /*collision*/) {}
 
 private:
     friend class Entity;

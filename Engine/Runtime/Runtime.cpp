@@ -13,6 +13,7 @@
 #include "Engine/Loading/Copy.h"
 #include "Engine/Loading/EntityReader.h"
 #include "Engine/Log/Log.h"
+#include "Engine/Physics/PhysicsWorld.h"
 
 namespace Engine {
 namespace {
@@ -98,6 +99,14 @@ bool Runtime::Exists() {
 Flow& Runtime::GetFlow() {
     if (!_flow) throw std::logic_error("the engine has shut down");
     return *_flow;
+}
+
+PhysicsWorld& Runtime::GetPhysics() {
+    if (!_physics) {
+        _physics = std::make_unique<PhysicsWorld>(_time);
+        OnPhase(FramePhase::Physics, [this] { _physics->Step(); });
+    }
+    return *_physics;
 }
 
 std::chrono::system_clock::time_point Runtime::WallClock() const {

@@ -19,6 +19,7 @@
 namespace Engine {
 
 class Flow;
+class PhysicsWorld;
 
 /// The steps of a frame, in order. Engine services hook into the steps that are theirs.
 enum class FramePhase {
@@ -63,6 +64,8 @@ public:
     TimeState& GetTime() { return _time; }
     /// The run's routines, delayed calls, tweens and watches.
     Flow& GetFlow();
+    /// The run's physics, made on first use; from then on it steps in FramePhase::Physics.
+    PhysicsWorld& GetPhysics();
     std::chrono::system_clock::time_point WallClock() const;
     const Options& GetOptions() const { return _options; }
 
@@ -122,6 +125,7 @@ private:
     Random _random;
     TimeState _time;
     std::unique_ptr<Flow> _flow;
+    std::unique_ptr<PhysicsWorld> _physics;
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<Scene> _holding;
     std::optional<std::string> _requestedScene;

@@ -5,6 +5,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Loading/Template.h"
 #include "Engine/Models/RegisterModelTypes.h"
+#include "Engine/Physics/RegisterPhysicsTypes.h"
 #include "Engine/Render/RegisterRenderTypes.h"
 #include "Engine/Types/Register.h"
 
@@ -39,6 +40,7 @@ void RegisterEngineTypes() {
     Register<TextAsset>("Engine.TextAsset");
     Register<Application>("Engine.Application");
     RegisterPlatformEnums();
+    RegisterPhysicsTypes();
     RegisterRenderTypes();
     RegisterModelTypes();
     RegisterAnimationTypes();
