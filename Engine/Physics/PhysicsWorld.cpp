@@ -72,7 +72,7 @@ bool near(const Pose& a, const Pose& b) {
     return glm::dot(d, d) < 1e-10f && std::fabs(glm::dot(a.rotation, b.rotation)) > 1 - 1e-7f;
 }
 
-/// Which pairs of Bullet objects may meet: the layer matrix, and Unity's rules that a trigger needs
+/// Which pairs of Bullet objects may meet: the layer matrix, and the rules that a trigger needs
 /// a body on one side and that two solids need a dynamic body.
 struct PairFilter : btOverlapFilterCallback {
     const uint32_t* layers = nullptr;
