@@ -1,9 +1,11 @@
 #include "Engine/App/Application.h"
 #include "Engine/App/Platform.h"
+#include "Engine/Audio/RegisterAudioTypes.h"
 #include "Engine/Core/Entity.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Loading/Template.h"
 #include "Engine/Render/RegisterRenderTypes.h"
+#include "Engine/Services/RegisterServiceTypes.h"
 #include "Engine/Types/Register.h"
 
 namespace Engine {
@@ -38,6 +40,8 @@ void RegisterEngineTypes() {
     Register<Application>("Engine.Application");
     RegisterPlatformEnums();
     RegisterRenderTypes();
+    RegisterAudioTypes();
+    RegisterServiceTypes();
 }
 
 }  // namespace Engine
