@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "Engine/Audio/AudioListener.h"
@@ -8,6 +7,7 @@
 #include "Engine/Audio/SoundDevice.h"
 #include "Engine/Core/Entity.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/EnvironmentVariable.h"
 #include "Tests/Support/LogGuard.h"
 
 namespace Tests {
@@ -23,7 +23,8 @@ std::string Wave(int channels, int rate, int bits, int frames) {
     };
     const uint32_t dataBytes = static_cast<uint32_t>(frames * channels * bits / 8);
     std::string format = little(1, 2) + little(channels, 2) + little(rate, 4) +
-                         little(rate * channels * bits / 8, 4) + little(channels * bits / 8, 2) + little(bits, 2);
+                         little(rate * channels * bits / 8, 4) + little(channels * bits / 8, 2) +
+                         little(bits, 2);
     return "RIFF" + little(4 + 8 + 16 + 8 + dataBytes, 4) + "WAVE" + "fmt " + little(16, 4) + format +
            "LIST" + little(3, 4) + "abc" + std::string(1, '\0') +  // an odd chunk to pass over
            "data" + little(dataBytes, 4) + std::string(dataBytes, bits == 8 ? '\x80' : '\0');
@@ -51,10 +52,10 @@ TEST_F(AudioTest, ClipLengthsComeFromTheFileWhateverItsLayout) {
         int channels, rate, bits, frames;
         float seconds;
     };
-    for (Case c : {Case{1, 8000, 8, 8000, 1.0f}, Case{2, 44100, 16, 22050, 0.5f}, Case{1, 22050, 16, 5512, 0.25f},
-                   Case{2, 11025, 8, 33075, 3.0f}}) {
-        const std::string name = "C" + std::to_string(c.channels) + "_" + std::to_string(c.bits) + "_" +
-                                 std::to_string(c.frames);
+    for (Case c : {Case{1, 8000, 8, 8000, 1.0f}, Case{2, 44100, 16, 22050, 0.5f},
+                   Case{1, 22050, 16, 5512, 0.25f}, Case{2, 11025, 8, 33075, 3.0f}}) {
+        const std::string name =
+            "C" + std::to_string(c.channels) + "_" + std::to_string(c.bits) + "_" + std::to_string(c.frames);
         Engine::AudioClip& clip = Clip(name, Wave(c.channels, c.rate, c.bits, c.frames));
         EXPECT_NEAR(clip.Length(), c.seconds, 1e-4) << name;
         EXPECT_EQ(clip.Channels(), c.channels) << name;
@@ -190,7 +191,7 @@ TEST(AudioDistance, GainFallsBetweenTheDistancesAndBlendsWithFlat) {
 }
 
 TEST_F(AudioTest, WithTheNullDeviceTheSameClocksHold) {
-    setenv("ALSOFT_DRIVERS", "null", 1);
+    EnvironmentVariable driver("ALSOFT_DRIVERS", "null");
     Start();
     ASSERT_TRUE(Engine::SoundDevice::Open());
     Engine::AudioClip& clip = Clip("Beep", Wave(1, 8000, 16, 1600));  // 0.2 s

@@ -30,7 +30,9 @@ public:
             answer.status = 404;
             answer.set_content("nothing here", "text/plain");
         });
-        _server.Get("/moved", [](const httplib::Request&, httplib::Response& answer) { answer.set_redirect("/hello"); });
+        _server.Get("/moved", [](const httplib::Request&, httplib::Response& answer) {
+            answer.set_redirect("/hello");
+        });
         _server.Get("/slow", [](const httplib::Request&, httplib::Response& answer) {
             std::this_thread::sleep_for(800ms);
             answer.set_content("late", "text/plain");
@@ -51,7 +53,9 @@ public:
         _server.stop();
         _thread.join();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(_port) + path;
+    }
 
     std::string picture;
 
@@ -126,8 +130,8 @@ TEST_F(HttpTest, ARefusedPortIsANetworkError) {
 }
 
 TEST_F(HttpTest, OnlyHttpAndHttpsAreFetchedAndOthersFailAtOnce) {
-    for (const char* url : {"", "file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://127.0.0.1/", "127.0.0.1/hello",
-                            "http://127.0.0.1/\r\nHost: elsewhere"}) {
+    for (const char* url : {"", "file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://127.0.0.1/",
+                            "127.0.0.1/hello", "http://127.0.0.1/\r\nHost: elsewhere"}) {
         auto request = Engine::Http::GetText(url);
         EXPECT_TRUE(request->IsDone()) << url;
         EXPECT_TRUE(request->IsNetworkError()) << url;
@@ -141,7 +145,8 @@ TEST_F(HttpTest, OnlyHttpAndHttpsAreFetchedAndOthersFailAtOnce) {
 
 TEST_F(HttpTest, APictureDecodesToRgbaAndOtherBytesAreAnError) {
     Engine::Image image{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}};
-    const auto file = std::filesystem::temp_directory_path() / ("alpaca-picture-" + std::to_string(getpid()) + ".png");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("alpaca-picture-" + std::to_string(getpid()) + ".png");
     Engine::SavePng(image, file);
     std::ifstream in(file, std::ios::binary);
     server.picture.assign(std::istreambuf_iterator<char>(in), {});
