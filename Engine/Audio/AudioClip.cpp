@@ -31,7 +31,7 @@ void AudioClip::SetSound(PcmSound sound) {
 }
 
 void AudioClip::Validated() {
-    if (Path().empty()) return;  // made in code
+    if (Path().empty() || _sound.channels != 0) return;  // made in code
     const std::string file = _file.empty() ? Path() + ".wav" : _file;
     const std::filesystem::path resources =
         Runtime::Exists() ? Runtime::Current().GetOptions().resources : std::filesystem::path("Resources");

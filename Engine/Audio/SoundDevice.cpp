@@ -65,7 +65,10 @@ bool Open() {
 
 void SetAllowed(bool allowed) {
     // An open device stays open, so the buffers made on it stay good; it is only left unused.
-    state().allowed = allowed;
+    // Allowing again lets a device that could not be opened be tried once more.
+    State& s = state();
+    s.allowed = allowed;
+    if (allowed && !s.context) s.tried = false;
 }
 
 bool Allowed() {

@@ -17,7 +17,8 @@ namespace SoundDevice {
 
 /// Opens the device if allowed and not tried yet; true while one is open.
 bool Open();
-/// Headless runs and tests turn sound off; it is on until then.
+/// Headless runs and tests turn sound off; it is on until then. Allowing it again also tries once
+/// more to open a device that could not be opened.
 void SetAllowed(bool allowed);
 bool Allowed();
 

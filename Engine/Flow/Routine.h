@@ -58,8 +58,8 @@ struct RoutineState {
 /// Take every argument by value: the frame outlives the call that made it, so a reference parameter
 /// dangles. The same goes for a lambda routine's captures. Inside, co_await Seconds, RealSeconds,
 /// NextFrame, EndOfFrame, Until, While, a std::shared_ptr<SceneLoad>, a std::shared_ptr of an
-/// AsyncOperation or another Routine, which then
-/// runs nested and whose exceptions reach the awaiting routine.
+/// AsyncOperation (a download) or another Routine, which then runs nested and whose exceptions reach
+/// the awaiting routine.
 class [[nodiscard]] Routine {
 public:
     class promise_type;
@@ -98,7 +98,8 @@ class Routine::promise_type {
             return child;
         }
         void await_resume() const {
-            if (child && child.promise()._error) std::rethrow_exception(child.promise()._error);
+            if (child && child.promise()._error)
+                std::rethrow_exception(child.promise()._error);
         }
     };
     /// An ending nested routine hands control back to its caller.
@@ -106,7 +107,8 @@ class Routine::promise_type {
         bool await_ready() const noexcept { return false; }
         std::coroutine_handle<> await_suspend(Handle frame) const noexcept {
             promise_type& promise = frame.promise();
-            if (!promise._caller) return std::noop_coroutine();
+            if (!promise._caller)
+                return std::noop_coroutine();
             promise._state->current = promise._caller;
             return promise._caller;
         }
@@ -137,7 +139,8 @@ public:
     /// Goes on at once if the operation is done already.
     template <class T>
     requires std::is_base_of_v<AsyncOperation, T> Step await_transform(const std::shared_ptr<T>& operation) {
-        if (!operation || operation->IsDone()) return Step{true};
+        if (!operation || operation->IsDone())
+            return Step{true};
         _state->wait.operation = operation;
         return Wait(Detail::WaitKind::Operation);
     }

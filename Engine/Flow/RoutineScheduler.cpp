@@ -33,13 +33,15 @@ void report(const std::exception_ptr& error, const Object* host) {
 
 RoutineScheduler::~RoutineScheduler() {
     for (size_t i = 0; i < _routines.size(); ++i) {
-        if (Detail::RoutineState* routine = _routines[i]) Stop(*routine);
+        if (Detail::RoutineState* routine = _routines[i])
+            Stop(*routine);
     }
 }
 
 RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     Routine::Handle frame = routine.Release();
-    if (!frame) return {};
+    if (!frame)
+        return {};
     Detail::RoutineState& state = frame.promise().State();
     state.id = ++_lastId;
     state.host = Ref<Object>(&host);
@@ -66,7 +68,8 @@ void RoutineScheduler::StopAll(const Component& host) {
     // Destroying a frame runs its destructors, which may start or stop routines.
     for (size_t i = 0; i < _routines.size() && host._routineCount > 0; ++i) {
         Detail::RoutineState* state = _routines[i];
-        if (state && hostOf(*state) == &host) Stop(*state);
+        if (state && hostOf(*state) == &host)
+            Stop(*state);
     }
 }
 
@@ -75,7 +78,8 @@ void RoutineScheduler::Advance() {
     const size_t count = _routines.size();
     for (size_t i = 0; i < count; ++i) {
         Detail::RoutineState* routine = _routines[i];
-        if (!routine || routine->steppedFrame == frame) continue;
+        if (!routine || routine->steppedFrame == frame)
+            continue;
         // Deactivation stops routines at once; this catches a host lost in a way that does not.
         if (!hostActive(*routine)) {
             Stop(*routine);
@@ -89,7 +93,8 @@ void RoutineScheduler::Advance() {
             Stop(*routine);
             continue;
         }
-        if (ready) Resume(*routine);
+        if (ready)
+            Resume(*routine);
     }
     Compact();
 }
@@ -146,9 +151,11 @@ void RoutineScheduler::Resume(Detail::RoutineState& routine) {
 }
 
 void RoutineScheduler::Stop(Detail::RoutineState& routine) {
-    if (routine.stopped) return;
+    if (routine.stopped)
+        return;
     routine.stopped = true;
-    if (!routine.running) Release(routine);
+    if (!routine.running)
+        Release(routine);
 }
 
 void RoutineScheduler::Release(Detail::RoutineState& routine) {
@@ -156,9 +163,11 @@ void RoutineScheduler::Release(Detail::RoutineState& routine) {
     _routines[routine.slot] = nullptr;
     _dirty = true;
     Ref<Object> host = routine.host;
-    if (auto* component = static_cast<Component*>(host.GetObject())) --component->_routineCount;
+    if (auto* component = static_cast<Component*>(host.GetObject()))
+        --component->_routineCount;
     auto root = Routine::Handle::from_address(routine.root.address());
-    if (root.done() && root.promise().Error()) report(root.promise().Error(), host.GetObject());
+    if (root.done() && root.promise().Error())
+        report(root.promise().Error(), host.GetObject());
     root.destroy();  // `routine` lives in this frame: it is gone from here on
 }
 
@@ -186,7 +195,8 @@ bool RoutineScheduler::Ready(const Detail::RoutineState& routine) const {
 }
 
 void RoutineScheduler::Compact() {
-    if (!_dirty) return;
+    if (!_dirty)
+        return;
     std::erase(_routines, nullptr);
     for (size_t i = 0; i < _routines.size(); ++i)
         _routines[i]->slot = i;

@@ -192,6 +192,7 @@ TEST(AudioDistance, GainFallsBetweenTheDistancesAndBlendsWithFlat) {
 
 TEST_F(AudioTest, WithTheNullDeviceTheSameClocksHold) {
     EnvironmentVariable driver("ALSOFT_DRIVERS", "null");
+    Engine::SoundDevice::SetAllowed(true);  // tries again, with the null driver
     Start();
     ASSERT_TRUE(Engine::SoundDevice::Open());
     Engine::AudioClip& clip = Clip("Beep", Wave(1, 8000, 16, 1600));  // 0.2 s
