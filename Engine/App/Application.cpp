@@ -5,7 +5,11 @@
 namespace Engine {
 
 void Application::Describe(Type<Application>& type) {
-    type.Operation("Quit", &Application::Quit);
+    type.Field("bundleId", &Application::_bundleId)
+        .Field("productName", &Application::_productName)
+        .Operation("Quit", &Application::Quit)
+        .Property("identifier", &Application::BundleId)
+        .Property("productName", &Application::ProductName);
 }
 
 void Application::Quit() {

@@ -4,7 +4,9 @@
 #include <sstream>
 #include <string>
 
+#include "Engine/App/Application.h"
 #include "Engine/Data/Enums.h"
+#include "Engine/Runtime/Runtime.h"
 
 namespace Engine {
 namespace {
@@ -12,6 +14,16 @@ namespace {
 std::optional<NetworkReachability>& pinnedReachability() {
     static std::optional<NetworkReachability> pinned;
     return pinned;
+}
+
+// The running engine's Application asset; null when there is none.
+const Application* ApplicationAsset() {
+    if (!Runtime::Exists()) return nullptr;
+    try {
+        return &Runtime::Current().Assets().Load<Application>("Engine/Application");
+    } catch (const DataError&) {
+        return nullptr;
+    }
 }
 
 // IFF_UP in /sys/class/net/NAME/flags, written as hexadecimal.
@@ -62,6 +74,16 @@ NetworkReachability InternetReachability() {
 
 void SetInternetReachabilityForTests(std::optional<NetworkReachability> reachability) {
     pinnedReachability() = reachability;
+}
+
+std::string BundleId() {
+    const Application* application = ApplicationAsset();
+    return application ? application->BundleId() : "com.alpacaisles.game";
+}
+
+std::string ProductName() {
+    const Application* application = ApplicationAsset();
+    return application ? application->ProductName() : "Alpaca Isles";
 }
 
 void RegisterPlatformEnums() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 namespace Engine {
 
@@ -31,6 +32,15 @@ RuntimePlatform CurrentPlatform();
 NetworkReachability InternetReachability();
 /// Pins the answer of InternetReachability; nullopt returns it to the real one.
 void SetInternetReachabilityForTests(std::optional<NetworkReachability> reachability);
+
+/// The product's store id and its name, from the settings of the Engine/Application asset; without
+/// a running engine or that asset, "com.alpacaisles.game" and "Alpaca Isles".
+std::string BundleId();
+std::string ProductName();
+/// Whether this runs inside an authoring editor: never, in this build.
+constexpr bool IsEditor() {
+    return false;
+}
 
 /// Lets data files write both enumerations by name.
 void RegisterPlatformEnums();

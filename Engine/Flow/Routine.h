@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "Engine/Core/Ref.h"
+#include "Engine/Flow/AsyncOperation.h"
 #include "Engine/Flow/Wait.h"
 
 namespace Engine {
@@ -14,7 +16,7 @@ class SceneLoad;
 
 namespace Detail {
 
-enum class WaitKind { Frame, ScaledTime, RealTime, Until, While, Load, EndOfFrame };
+enum class WaitKind { Frame, ScaledTime, RealTime, Until, While, Load, Operation, EndOfFrame };
 
 /// What a suspended routine waits for. The pointers lead into the routine's own frame.
 struct RoutineWait {
@@ -24,6 +26,7 @@ struct RoutineWait {
     uint64_t frame = 0;  // for EndOfFrame: the frame whose end it waits for
     const std::function<bool()>* test = nullptr;
     const SceneLoad* load = nullptr;
+    std::shared_ptr<const AsyncOperation> operation;  // kept alive while awaited
 };
 
 /// A started routine, kept in the promise of its outermost frame so starting one allocates nothing
@@ -54,8 +57,9 @@ struct RoutineState {
 ///
 /// Take every argument by value: the frame outlives the call that made it, so a reference parameter
 /// dangles. The same goes for a lambda routine's captures. Inside, co_await Seconds, RealSeconds,
-/// NextFrame, EndOfFrame, Until, While, a std::shared_ptr<SceneLoad> or another Routine, which then
-/// runs nested and whose exceptions reach the awaiting routine.
+/// NextFrame, EndOfFrame, Until, While, a std::shared_ptr<SceneLoad>, a std::shared_ptr of an
+/// AsyncOperation (a download) or another Routine, which then runs nested and whose exceptions reach
+/// the awaiting routine.
 class [[nodiscard]] Routine {
 public:
     class promise_type;
@@ -130,6 +134,14 @@ public:
     }
     /// Goes on at once if the load is done already.
     Step await_transform(const std::shared_ptr<SceneLoad>& load);
+    /// Goes on at once if the operation is done already.
+    template <class T>
+    requires std::is_base_of_v<AsyncOperation, T> Step await_transform(const std::shared_ptr<T>& operation) {
+        if (!operation || operation->IsDone())
+            return Step{true};
+        _state->wait.operation = operation;
+        return Wait(Detail::WaitKind::Operation);
+    }
     Nested await_transform(Routine&& nested) { return Nested{nested._frame}; }
 
     Detail::RoutineState& State() { return *_state; }

@@ -128,6 +128,7 @@ size_t RoutineScheduler::Count() const {
 void RoutineScheduler::Resume(Detail::RoutineState& routine) {
     routine.running = true;
     routine.steppedFrame = _time.frameCount;
+    routine.wait.operation.reset();
     routine.current.resume();
     routine.running = false;
     if (routine.stopped || routine.root.done()) {
@@ -182,6 +183,8 @@ bool RoutineScheduler::Ready(const Detail::RoutineState& routine) const {
             return !(*wait.test)();
         case Detail::WaitKind::Load:
             return wait.load->Done();
+        case Detail::WaitKind::Operation:
+            return wait.operation && wait.operation->IsDone();
         case Detail::WaitKind::EndOfFrame:
             return false;
     }

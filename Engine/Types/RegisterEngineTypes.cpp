@@ -1,12 +1,14 @@
 #include "Engine/Animation/RegisterAnimationTypes.h"
 #include "Engine/App/Application.h"
 #include "Engine/App/Platform.h"
+#include "Engine/Audio/RegisterAudioTypes.h"
 #include "Engine/Core/Entity.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Loading/Template.h"
 #include "Engine/Models/RegisterModelTypes.h"
 #include "Engine/Physics/RegisterPhysicsTypes.h"
 #include "Engine/Render/RegisterRenderTypes.h"
+#include "Engine/Services/RegisterServiceTypes.h"
 #include "Engine/Types/Register.h"
 
 namespace Engine {
@@ -44,6 +46,8 @@ void RegisterEngineTypes() {
     RegisterRenderTypes();
     RegisterModelTypes();
     RegisterAnimationTypes();
+    RegisterAudioTypes();
+    RegisterServiceTypes();
 }
 
 }  // namespace Engine
