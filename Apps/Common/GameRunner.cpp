@@ -4,6 +4,7 @@
 
 #include "Apps/Common/GameOptions.h"
 #include "Apps/Common/RegisterTypes.h"
+#include "Engine/Audio/SoundDevice.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Runtime/Runtime.h"
@@ -53,6 +54,8 @@ int RunGame(const GameOptions& options) {
     // The window comes first and goes last: the runtime's frames draw into it.
     std::unique_ptr<Engine::Window> window;
     std::unique_ptr<Engine::Renderer> renderer;
+    // Headless runs are silent: clips still keep their lengths, so what waits for them still works.
+    Engine::SoundDevice::SetAllowed(!options.headless);
     if (!options.headless) {
         try {
             window = std::make_unique<Engine::Window>(

@@ -137,8 +137,7 @@ public:
     /// Goes on at once if the operation is done already.
     template <class T>
     requires std::is_base_of_v<AsyncOperation, T> Step await_transform(const std::shared_ptr<T>& operation) {
-        if (!operation || operation->IsDone())
-            return Step{true};
+        if (!operation || operation->IsDone()) return Step{true};
         _state->wait.operation = operation;
         return Wait(Detail::WaitKind::Operation);
     }
