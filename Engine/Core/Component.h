@@ -1,4 +1,5 @@
 #pragma once
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,13 @@ public:
     static void* operator new(size_t size) { return ComponentMemory::Allocate(size); }
     static void operator delete(void* memory, size_t size) noexcept {
         ComponentMemory::Release(memory, size);
+    }
+    // Components that ask for more than 8-byte alignment come from the plain heap.
+    static void* operator new(size_t size, std::align_val_t alignment) {
+        return ::operator new(size, alignment);
+    }
+    static void operator delete(void* memory, size_t, std::align_val_t alignment) noexcept {
+        ::operator delete(memory, alignment);
     }
 
     Entity& GetEntity() const { return *_entity; }
@@ -91,7 +99,6 @@ private:
     bool _started : 1 = false;
     uint32_t _routineCount = 0;  // lets deactivation skip the routine list for most components
     Entity* _entity = nullptr;
-    int _listSlots[4] = {-1, -1, -1, -1};
 };
 
 }  // namespace Engine

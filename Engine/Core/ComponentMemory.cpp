@@ -9,7 +9,7 @@
 namespace Engine::ComponentMemory {
 namespace {
 
-constexpr size_t granule = 16;
+constexpr size_t granule = 8;     // no component needs more than 8-byte alignment here; see the header
 constexpr size_t largest = 1024;  // bigger components come from the plain heap
 constexpr size_t blockSize = 64 * 1024;
 

@@ -1,6 +1,7 @@
 #include "Engine/Core/Lifecycle.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ struct Lists {
     std::vector<std::unique_ptr<Object>> graveyard;
     std::vector<Ref<Entity>> untidy;   // entities holding destroyed components or children
     std::vector<Scene*> untidyScenes;  // scenes holding destroyed roots
+    std::vector<std::array<int, Lifecycle::ListCount>> places;  // by object slot
 };
 
 Lists& lists() {
@@ -49,13 +51,21 @@ std::string contextOf(const Object* object) {
 }  // namespace
 
 struct LifecycleAccess {
+    /// A component's place in each list, kept beside the lists (by object slot) rather than in the
+    /// component, so the per-frame loops read less memory.
+    static int& Place(const Component& c, int list) {
+        auto& places = lists().places;
+        if (c.InstanceId() >= places.size()) places.resize(c.InstanceId() + 1, {-1, -1, -1, -1});
+        return places[c.InstanceId()][list];
+    }
     static void Join(Component& c) {
         uint32_t hooks = hooksOf(c);
         for (int i = 0; i < Lifecycle::ListCount; ++i) {
             if (!(hooks & listHooks[i])) continue;
             if (i == Lifecycle::FirstFrameList && c._started) continue;
-            if (c._listSlots[i] >= 0) continue;
-            c._listSlots[i] = static_cast<int>(lists().members[i].size());
+            int& place = Place(c, i);
+            if (place >= 0) continue;
+            place = static_cast<int>(lists().members[i].size());
             lists().members[i].push_back(&c);
         }
     }
@@ -64,7 +74,7 @@ struct LifecycleAccess {
             Leave(c, i);
     }
     static void Leave(Component& c, int list) {
-        int& slot = c._listSlots[list];
+        int& slot = Place(c, list);
         if (slot < 0) return;
         lists().members[list][slot] = nullptr;
         slot = -1;
@@ -179,7 +189,7 @@ void Lifecycle::Compact() {
     for (int i = 0; i < ListCount; ++i) {
         auto& members = lists().members[i];
         for (size_t slot = 0; slot < members.size(); ++slot)
-            members[slot]->_listSlots[i] = static_cast<int>(slot);
+            LifecycleAccess::Place(*members[slot], i) = static_cast<int>(slot);
     }
     lists().dirty = false;
 }
@@ -187,6 +197,7 @@ void Lifecycle::Compact() {
 void Lifecycle::Clear() {
     for (auto& members : lists().members)
         members.clear();
+    lists().places.clear();
     lists().dirty = false;
     lists().destroyLater.clear();
     lists().untidy.clear();

@@ -66,7 +66,7 @@ Object::Object() {
     ObjectTable::Add(*this);
 }
 
-Object::Object(const Object& other) : _type(other._type) {
+Object::Object(const Object&) {
     ObjectTable::Add(*this);
 }
 
@@ -85,8 +85,7 @@ void Object::MarkDestroyed() {
 }
 
 const TypeInfo* Object::GetType() const {
-    if (!_type) _type = TypeTable::Find(typeid(*this));
-    return _type;
+    return TypeTable::Find(typeid(*this));
 }
 
 }  // namespace Engine

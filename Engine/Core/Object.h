@@ -35,8 +35,7 @@ protected:
 private:
     friend class ObjectTable;
     friend class Lifecycle;
-    // Kept small: the per-frame loops read components one cache line each.
-    mutable const TypeInfo* _type = nullptr;
+    // Kept small: the per-frame loops read a component's first bytes only.
     uint32_t _slot = 0;
     uint32_t _generation = 0;
     bool _destroyed = false;
