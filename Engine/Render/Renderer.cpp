@@ -336,8 +336,9 @@ struct Renderer::Gpu {
 
 Renderer::Renderer(Window& window) : _gpu(std::make_unique<Gpu>()), _window(window) {
     Gpu& g = *_gpu;
-    g.lit.Build({Shaders::LitVertex}, {Shaders::FragmentPrelude, Shaders::LitFragment});
-    g.depth.Build({Shaders::DepthVertex}, {Shaders::DepthFragment});
+    g.lit.Build({Shaders::VertexPrelude, Shaders::LitVertex},
+                {Shaders::FragmentPrelude, Shaders::LitFragment});
+    g.depth.Build({Shaders::VertexPrelude, Shaders::DepthVertex}, {Shaders::DepthFragment});
     g.sky.Build({Shaders::SkyVertex}, {Shaders::SkyFragment});
     g.water.Build({Shaders::WaterVertex}, {Shaders::FragmentPrelude, Shaders::WaterFragment});
     glGenVertexArrays(1, &g.emptyVao);

@@ -31,11 +31,8 @@ vec3 haze(vec3 color, vec3 world) {
 }
 )";
 
-const char* const LitVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aUv;
+// Skinning, put in front of the lit and the depth vertex programs.
+const char* const VertexPrelude = R"(#version 300 es
 layout(location = 4) in vec4 aJoints;
 layout(location = 5) in vec4 aWeights;
 uniform mat4 uJoints[48];
@@ -46,6 +43,13 @@ mat4 skinning() {
     return uJoints[int(aJoints.x)] * aWeights.x + uJoints[int(aJoints.y)] * aWeights.y +
            uJoints[int(aJoints.z)] * aWeights.z + uJoints[int(aJoints.w)] * aWeights.w;
 }
+)";
+
+const char* const LitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
@@ -90,18 +94,8 @@ void main() {
 }
 )";
 
-const char* const DepthVertex = R"(#version 300 es
+const char* const DepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 4) in vec4 aJoints;
-layout(location = 5) in vec4 aWeights;
-uniform mat4 uJoints[48];
-uniform float uSkinned;
-// The blend of the four joint matrices that move this vertex; the identity when not skinned.
-mat4 skinning() {
-    if (uSkinned < 0.5) return mat4(1.0);
-    return uJoints[int(aJoints.x)] * aWeights.x + uJoints[int(aJoints.y)] * aWeights.y +
-           uJoints[int(aJoints.z)] * aWeights.z + uJoints[int(aJoints.w)] * aWeights.w;
-}
 uniform mat4 uModel;
 uniform mat4 uLightViewProjection;
 void main() {

@@ -5,6 +5,7 @@ namespace Engine::Shaders {
 // The renderer's GLSL ES 3.00 programs, kept apart from the code that drives them. The lit and
 // water fragment programs follow FragmentPrelude, which has the version line.
 extern const char* const FragmentPrelude;
+extern const char* const VertexPrelude;
 extern const char* const LitVertex;
 extern const char* const LitFragment;
 extern const char* const DepthVertex;
