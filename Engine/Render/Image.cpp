@@ -24,12 +24,14 @@ void SavePng(const Image& image, const std::filesystem::path& file) {
     if (result != 0) throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
 }
 
-Image LoadImage(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) throw std::runtime_error("cannot read " + file.string() + ": " + IMG_GetError());
+namespace {
+
+/// Copies a decoded surface into RGBA rows and frees it; `what` names the source in errors.
+Image fromSurface(SDL_Surface* loaded, const std::string& what) {
+    if (!loaded) throw std::runtime_error("cannot read " + what + ": " + IMG_GetError());
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) throw std::runtime_error("cannot convert " + file.string() + ": " + SDL_GetError());
+    if (!rgba) throw std::runtime_error("cannot convert " + what + ": " + SDL_GetError());
     Image image{rgba->w, rgba->h, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
     for (int y = 0; y < rgba->h; ++y) {
         std::memcpy(&image.pixels[static_cast<size_t>(y) * rgba->w * 4],
@@ -38,6 +40,17 @@ Image LoadImage(const std::filesystem::path& file) {
     }
     SDL_FreeSurface(rgba);
     return image;
+}
+
+}  // namespace
+
+Image LoadImage(const std::filesystem::path& file) {
+    return fromSurface(IMG_Load(file.c_str()), file.string());
+}
+
+Image DecodeImage(const std::string& bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return fromSurface(stream ? IMG_Load_RW(stream, 1) : nullptr, "the picture");
 }
 
 }  // namespace Engine

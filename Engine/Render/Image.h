@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "Engine/Values/Color.h"
@@ -22,5 +23,7 @@ struct Image {
 void SavePng(const Image& image, const std::filesystem::path& file);
 /// Reads a PNG (or another picture format the platform reads) as RGBA; throws when it cannot.
 Image LoadImage(const std::filesystem::path& file);
+/// Decodes a PNG or JPEG held in memory; throws std::runtime_error when it is no picture.
+Image DecodeImage(const std::string& bytes);
 
 }  // namespace Engine

@@ -30,23 +30,6 @@ bool HasControlCharacters(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
 }
 
-Image DecodePicture(const std::string& bytes) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    if (!loaded) throw std::runtime_error(std::string("the answer is not a picture: ") + IMG_GetError());
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) throw std::runtime_error(std::string("the picture cannot be converted: ") + SDL_GetError());
-    Image image{rgba->w, rgba->h, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&image.pixels[static_cast<size_t>(y) * rgba->w * 4],
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-    }
-    SDL_FreeSurface(rgba);
-    return image;
-}
-
 }  // namespace
 
 /// The run's open transfers. The input step's work owns it, so it ends with the run.
@@ -186,9 +169,9 @@ private:
             request._error = "HTTP " + std::to_string(code);
         } else if (request._wantsPicture) {
             try {
-                request._picture = DecodePicture(request._text);
+                request._picture = DecodeImage(request._text);
             } catch (const std::exception& e) {
-                return Fail(request, e.what());
+                return Fail(request, std::string("the answer is not a picture: ") + e.what());
             }
         }
         request.MarkDone();
