@@ -10,6 +10,7 @@
 #include "Engine/Render/RegisterRenderTypes.h"
 #include "Engine/Services/RegisterServiceTypes.h"
 #include "Engine/Types/Register.h"
+#include "Engine/UI/RegisterInterfaceTypes.h"
 
 namespace Engine {
 namespace {
@@ -48,6 +49,7 @@ void RegisterEngineTypes() {
     RegisterAnimationTypes();
     RegisterAudioTypes();
     RegisterServiceTypes();
+    RegisterInterfaceTypes();
 }
 
 }  // namespace Engine
