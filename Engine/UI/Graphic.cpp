@@ -69,6 +69,18 @@ void UIImage::SetNativeSize() {
     GetRectTransform().SetHeight(size.y);
 }
 
+glm::vec2 UIImage::PreferredSize() const {
+    Sprite* sprite = _sprite.Get();
+    if (!sprite) return {0, 0};
+    const float units = 100 / sprite->PixelsPerUnit();
+    if (_type == Kind::Sliced) {
+        const glm::vec4 b = sprite->Border();
+        return glm::vec2(b.x + b.z, b.y + b.w) * units /
+               (_pixelsPerUnitMultiplier > 0 ? _pixelsPerUnitMultiplier : 1);
+    }
+    return sprite->PixelRect().Size() * units;
+}
+
 void UIImage::Build(InterfaceMesh& mesh) {
     Sprite* sprite = _sprite.Get();
     mesh.SetTexture(sprite ? sprite->Picture() : Sprite::White());

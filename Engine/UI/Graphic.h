@@ -32,6 +32,8 @@ public:
     virtual void Build(InterfaceMesh& mesh) = 0;
     /// Whether a window point that is inside the rectangle counts as a hit.
     virtual bool HitsAt(glm::vec2 /*local*/) const { return true; }
+    /// What the graphic asks of a layout group or size fitter, in canvas units.
+    virtual glm::vec2 PreferredSize() const { return {0, 0}; }
 
 protected:
     Color DrawColor() const;
@@ -71,6 +73,8 @@ public:
     void SetNativeSize();
 
     void Build(InterfaceMesh& mesh) override;
+    /// The sprite's size (its borders' when sliced); nothing without a sprite.
+    glm::vec2 PreferredSize() const override;
 
 private:
     void BuildSliced(InterfaceMesh& mesh, const Rect& r, const Rect& uv, Color color);
