@@ -1,9 +1,29 @@
 #include "Engine/UI/InterfaceMesh.h"
 
+#include "Engine/Core/Entity.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/InterfaceWalk.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Sprite.h"
 #include "Engine/Values/Math.h"
 
 namespace Engine {
+
+void BuildCanvasMesh(Canvas& canvas, InterfaceMesh& mesh) {
+    mesh.Clear();
+    const bool screen = canvas.RenderMode() == Canvas::Mode::Screen;
+    WalkInterface(canvas.GetEntity(), [&](Graphic& graphic, const InterfaceState& state) {
+        if (state.hidden || state.alpha <= 0) return;
+        const auto* rect = graphic.GetEntity().GetComponent<RectTransform>();
+        if (!rect) return;
+        mesh.matrix = screen ? rect->LocalToScreen() : rect->GetTransform().LocalToWorld();
+        mesh.alpha = state.alpha;
+        mesh.clipped = state.clipped;
+        mesh.clip = state.clip;
+        graphic.Build(mesh);
+    });
+}
 
 void InterfaceMesh::Clear() {
     vertices.clear();

@@ -70,4 +70,10 @@ private:
     InterfaceTexture _texture;
 };
 
+class Canvas;
+
+/// Fills `mesh` with a canvas's graphics in drawing order: window pixels for a screen canvas,
+/// world metres for a world one.
+void BuildCanvasMesh(Canvas& canvas, InterfaceMesh& mesh);
+
 }  // namespace Engine
