@@ -63,7 +63,8 @@ void up(bool mouse, int64_t id, glm::vec2 position) {
 }
 
 bool overInterface(glm::vec2 position) {
-    const std::function<bool(glm::vec2)>& test = pointers().hitTest;
+    // A copy, so a test that sets another hit test (or feeds fingers) runs to its end safely.
+    const std::function<bool(glm::vec2)> test = pointers().hitTest;
     bool over = false;
     if (test) Lifecycle::Guard("the interface's hit test", nullptr, [&] { over = test(position); });
     return over;
@@ -77,15 +78,19 @@ void AdvancePointers(State& state, float seconds) {
     Pointers& p = state.pointers;
     std::erase_if(p.tracked, [](const TrackedFinger& f) { return f.finished; });
     p.frame.clear();
-    for (TrackedFinger& tracked : p.tracked) {
+    // By place, and only those fed before: the hit test may feed more, which count next frame.
+    const size_t count = p.tracked.size();
+    for (size_t i = 0; i < count; ++i) {
         Finger finger;
-        finger.down = !tracked.seen;
+        finger.down = !p.tracked[i].seen;
         if (finger.down) {
-            tracked.seen = true;
-            tracked.overInterface = overInterface(tracked.start);
+            const bool over = overInterface(p.tracked[i].start);
+            p.tracked[i].overInterface = over;
+            p.tracked[i].seen = true;
         } else {
-            tracked.age += seconds;
+            p.tracked[i].age += seconds;
         }
+        TrackedFinger& tracked = p.tracked[i];
         finger.index = tracked.index;
         finger.mouse = tracked.mouse;
         finger.screenPosition = tracked.position;

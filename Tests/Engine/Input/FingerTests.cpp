@@ -172,6 +172,20 @@ TEST_F(FingerTest, AFingerAsksTheInterfaceOnceWhereItWentDown) {
         Frames(1);
     }
     EXPECT_FALSE(Input::GetFingers().back().startedOverInterface);
+
+    // A hit test may feed fingers or replace itself; what it feeds counts in the next frame.
+    Input::SetInterfaceHitTest([](vec2) {
+        Input::FingerDown(50, {1, 1});
+        Input::SetInterfaceHitTest({});
+        return true;
+    });
+    Input::FingerDown(4, {50, 50});
+    Frames(1);
+    ASSERT_EQ(Input::GetFingers().size(), 4u);
+    EXPECT_TRUE(Input::GetFingers().back().startedOverInterface);
+    Frames(1);
+    ASSERT_EQ(Input::GetFingers().size(), 5u);
+    EXPECT_FALSE(Input::GetFingers().back().startedOverInterface);
 }
 
 TEST_F(FingerTest, ARunForgetsItsFingersMouseAndHitTest) {

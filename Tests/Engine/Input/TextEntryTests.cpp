@@ -31,11 +31,13 @@ TEST_F(TextEntryTest, TypingANameMovesNothing) {
     for (KeyCode key : {KeyCode::Backspace, KeyCode::Return, KeyCode::Escape, KeyCode::LeftArrow})
         EXPECT_TRUE(Input::GetKey(key) && Input::GetKeyDown(key)) << static_cast<int>(key);
 
+    Input::Release(KeyCode::D);
     Input::EndTextEntry();
     EXPECT_TRUE(Input::GetKey(KeyCode::W)) << "a key still held reads again";
+    EXPECT_FALSE(Input::GetKey(KeyCode::D)) << "one let go while typing is up";
     Frames(1);
     EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), Input::AxisRate / 60) << "and the axis ramps from 0";
-    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0) << "D and the Left arrow cancel";
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), -1) << "the Left arrow alone";
 }
 
 TEST_F(TextEntryTest, TypedTextShowsInTheNextFrameOnlyWhileEntryIsOn) {

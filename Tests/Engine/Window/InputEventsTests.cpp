@@ -83,14 +83,23 @@ TEST_F(InputEventsTest, WhatThePlatformMakesUpFromTheOtherArrivesOnce) {
     Engine::FeedInput(mouseMotion(320, 180, SDL_TOUCH_MOUSEID), metrics);
     Engine::FeedInput(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 320, 180, SDL_TOUCH_MOUSEID),
                       metrics);
+    Frames(1);
+    ASSERT_EQ(Input::GetFingers().size(), 1u);
+    EXPECT_FALSE(Input::GetFingers()[0].mouse);
+    EXPECT_FALSE(Input::GetMouseButton(MouseButton::Left));
+    EXPECT_EQ(Input::MousePosition(), vec2(0)) << "a touch does not move the cursor";
+    Engine::FeedInput(touch(SDL_FINGERUP, 1, 0.5f, 0.5f), metrics);
+    Engine::FeedInput(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 320, 180, SDL_TOUCH_MOUSEID), metrics);
+    Frames(2);
+    ASSERT_TRUE(Input::GetFingers().empty());
+
     // One click of a mouse: the mouse events, and the touch made up from them.
     Engine::FeedInput(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100), metrics);
     Engine::FeedInput(touch(SDL_FINGERDOWN, 0, 0.15f, 0.27f, SDL_MOUSE_TOUCHID), metrics);
     Frames(1);
-    ASSERT_EQ(Input::GetFingers().size(), 2u);
-    EXPECT_FALSE(Input::GetFingers()[0].mouse);
-    EXPECT_TRUE(Input::GetFingers()[1].mouse);
-    EXPECT_EQ(Input::MousePosition(), vec2(200, 520)) << "a touch does not move the cursor";
+    ASSERT_EQ(Input::GetFingers().size(), 1u);
+    EXPECT_TRUE(Input::GetFingers()[0].mouse);
+    EXPECT_EQ(Input::MousePosition(), vec2(200, 520));
 }
 
 TEST_F(InputEventsTest, WheelKeysAndTypedText) {
