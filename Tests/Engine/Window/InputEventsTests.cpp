@@ -102,6 +102,29 @@ TEST_F(InputEventsTest, WhatThePlatformMakesUpFromTheOtherArrivesOnce) {
     EXPECT_EQ(Input::MousePosition(), vec2(200, 520));
 }
 
+TEST_F(InputEventsTest, EveryGameKeyArrivesByItsName) {
+    using Engine::KeyCode;
+    const std::pair<SDL_Keycode, KeyCode> keys[] = {
+        {SDLK_a, KeyCode::A},      {SDLK_e, KeyCode::E},
+        {SDLK_z, KeyCode::Z},      {SDLK_0, KeyCode::Alpha0},
+        {SDLK_9, KeyCode::Alpha9}, {SDLK_F1, KeyCode::F1},
+        {SDLK_F12, KeyCode::F12},  {SDLK_RSHIFT, KeyCode::RightShift},
+        {SDLK_TAB, KeyCode::Tab},  {SDLK_BACKSPACE, KeyCode::Backspace},
+    };
+    Start();
+    for (const auto& [platform, key] : keys) {
+        SDL_Event press{};
+        press.type = SDL_KEYDOWN;
+        press.key.keysym.sym = platform;
+        Engine::FeedInput(press, metrics);
+        EXPECT_TRUE(Input::GetKey(key)) << SDL_GetKeyName(platform);
+    }
+    SDL_Event other{};
+    other.type = SDL_KEYDOWN;
+    other.key.keysym.sym = SDLK_F13;
+    EXPECT_TRUE(Engine::FeedInput(other, metrics)) << "a key the game does not know is still input";
+}
+
 TEST_F(InputEventsTest, WheelKeysAndTypedText) {
     Start();
     SDL_Event wheel{};
