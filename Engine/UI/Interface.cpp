@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Engine/Core/Entity.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Render/RenderList.h"
 #include "Engine/Runtime/Runtime.h"
@@ -31,7 +32,32 @@ struct State {
     glm::ivec2 screen{1280, 720};
     std::map<int, PointerState> pointers;
     Ref<Component> selected;
+    glm::vec2 mouse{-1};
 };
+
+/// The mouse, as a finger and while it hovers, is one pointer; each touch is another.
+constexpr int mousePointer = -1;
+
+/// Hands this frame's fingers and the mouse's moves to the event system.
+void feedFingers(State& state) {
+    for (const Finger& finger : Input::GetFingers()) {
+        const int id = finger.mouse ? mousePointer : finger.index;
+        if (finger.down) {
+            Interface::Pointer(id, finger.startScreenPosition, PointerPhase::Began);
+            if (finger.screenPosition != finger.startScreenPosition)
+                Interface::Pointer(id, finger.screenPosition, PointerPhase::Moved);
+        } else if (finger.screenDelta != glm::vec2(0)) {
+            Interface::Pointer(id, finger.screenPosition, PointerPhase::Moved);
+        }
+        if (finger.up) Interface::Pointer(id, finger.screenPosition, PointerPhase::Ended);
+    }
+    const glm::vec2 mouse = Input::MousePosition();
+    if (mouse != state.mouse) {
+        state.mouse = mouse;
+        if (!Input::GetMouseButton(MouseButton::Left))
+            Interface::Pointer(mousePointer, mouse, PointerPhase::Hovered);
+    }
+}
 
 std::weak_ptr<State>& running() {
     static std::weak_ptr<State> state;
@@ -45,8 +71,11 @@ State& state() {
     if (!Runtime::Exists()) return outside;
     auto made = std::make_shared<State>();
     running() = made;
-    // The layout step owns the state, so it ends with the run.
+    // The frame's steps own the state, so it ends with the run.
+    Runtime::Current().OnPhase(FramePhase::Input, [made] { feedFingers(*made); });
     Runtime::Current().OnPhase(FramePhase::Layout, [made] { Interface::Layout(); });
+    // Camera drags and taps that start on a widget are the interface's.
+    Input::SetInterfaceHitTest([](glm::vec2 screen) { return Interface::IsOverInterface(screen); });
     return *made;
 }
 

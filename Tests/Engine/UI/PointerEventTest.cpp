@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Input/Input.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
@@ -132,6 +133,31 @@ TEST_F(PointerEventTest, APressedButtonShowsItAndHandlersThatThrowAreLogged) {
     button.OnClick().AddListener(&button, [] { throw std::runtime_error("the handler broke"); });
     ExpectLogError expected("the handler broke");
     Tap({120, 120});
+}
+
+TEST_F(PointerEventTest, FingersAndTheMouseReachTheWidgetsAndTheInputDoorKnowsWhatIsOverThem) {
+    StartScene(stackScene);
+    CountClicks();
+    Engine::Input::FingerDown(7, {120, 120});
+    Frames(1);
+    ASSERT_EQ(Engine::Input::GetFingers().size(), 1u);
+    EXPECT_TRUE(Engine::Input::GetFingers()[0].startedOverInterface)
+        << "a camera drag would pass this finger over";
+    Engine::Input::FingerUp(7, {121, 121});
+    Frames(1);
+    Engine::Input::MouseDown(Engine::MouseButton::Left, {60, 60});
+    Engine::Input::MouseUp(Engine::MouseButton::Left, {60, 60});  // down and up within one frame
+    Frames(1);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"/Back/Under", "/Front/Cover"}));
+
+    Engine::Input::FingerDown(8, {900, 900});
+    Frames(1);
+    EXPECT_FALSE(Engine::Input::GetFingers()[0].startedOverInterface);
+
+    // The mouse hovering over a button highlights it.
+    Engine::Input::MouseMove({170, 330});
+    Frames(3);
+    EXPECT_EQ(Get<Engine::Button>("/Back/Over").CurrentState(), Engine::Selectable::State::Highlighted);
 }
 
 }  // namespace
