@@ -25,6 +25,8 @@ void Canvas::Describe(Type<Canvas>& type) {
         .Field("referenceResolution", &Canvas::_referenceResolution)
         .Field("matchWidthOrHeight", &Canvas::_matchWidthOrHeight)
         .Field("scaleFactor", &Canvas::_scaleFactor)
+        .Field("worldCamera", &Canvas::_worldCamera)
+        .Property("worldCamera", &Canvas::WorldCamera, &Canvas::SetWorldCamera)
         .Property("sortOrder", &Canvas::SortOrder, &Canvas::SetSortOrder);
 }
 

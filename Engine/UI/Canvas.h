@@ -2,6 +2,8 @@
 #include <glm/glm.hpp>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Types/Type.h"
 
 namespace Engine {
@@ -14,6 +16,10 @@ class RectTransform;
 /// A world canvas is drawn in the 3D scene where its Transform puts it, facing the way it is turned,
 /// one canvas unit being one metre before the Transform's scale (so a scale of 0.01 makes 100 units
 /// a metre).
+///
+/// Pointers reach a world canvas through its `worldCamera`: the point on the window becomes a ray
+/// from that camera, and the canvas's elements are hit where the ray meets them, nearer canvases
+/// first; without a camera a world canvas takes no hits. Screen canvases are hit before any world one.
 ///
 /// The canvas's entity needs a RectTransform; one is added when it is missing. A screen canvas sets
 /// that rectangle's size to the window's in canvas units.
@@ -29,6 +35,9 @@ public:
     void SetSortOrder(int order) { _sortOrder = order; }
     glm::vec2 ReferenceResolution() const { return _referenceResolution; }
     float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
+    /// The camera a world canvas is hit through.
+    Camera* WorldCamera() const { return _worldCamera.Get(); }
+    void SetWorldCamera(Camera* camera) { _worldCamera = camera; }
     /// Window pixels per canvas unit; 1 for a world canvas.
     float ScaleFactor() const;
     /// From canvas units (the canvas rectangle's pivot at 0) to window pixels, y up.
@@ -49,6 +58,7 @@ private:
     glm::vec2 _referenceResolution{1920, 1080};
     float _matchWidthOrHeight = 0.5f;
     float _scaleFactor = 1;  // used when not scaling with the screen
+    Ref<Camera> _worldCamera;
 };
 
 /// Fades, and stops or lets through the pointer for, its whole subtree. Nested groups multiply their

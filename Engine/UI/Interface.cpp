@@ -179,6 +179,37 @@ void Interface::Layout() {
     }
 }
 
+namespace {
+
+/// The nearest hit graphic of the world canvases that have a camera, or null.
+Graphic* raycastWorld(glm::vec2 screen) {
+    Graphic* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const Ref<Canvas>& ref : RenderList<Canvas>::Items()) {
+        Canvas* canvas = ref.Get();
+        if (!canvas || canvas->RenderMode() != Canvas::Mode::World || !canvas->WorldCamera()) continue;
+        const Ray ray = canvas->WorldCamera()->ScreenPointToRay(screen);
+        WalkInterface(canvas->GetEntity(), [&](Graphic& graphic, const InterfaceState& s) {
+            if (!graphic.RaycastTarget() || !s.blocksRaycasts) return;
+            const RectTransform& rect = graphic.GetRectTransform();
+            glm::vec2 local;
+            float distance = 0;
+            if (!rect.RayToLocal(ray, local, distance) || !rect.GetRect().Contains(local) ||
+                !graphic.HitsAt(local))
+                return;
+            // Within one canvas the one drawn later wins; between canvases the nearer.
+            if (!nearest || &nearest->GetRectTransform().RootCanvas()->GetEntity() == &canvas->GetEntity() ||
+                distance < nearestDistance) {
+                nearest = &graphic;
+                nearestDistance = distance;
+            }
+        });
+    }
+    return nearest;
+}
+
+}  // namespace
+
 Graphic* Interface::Raycast(glm::vec2 screen) {
     const std::vector<Canvas*> canvases = ScreenCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
@@ -193,7 +224,7 @@ Graphic* Interface::Raycast(glm::vec2 screen) {
         });
         if (top) return top;
     }
-    return nullptr;
+    return raycastWorld(screen);
 }
 
 void Interface::Pointer(int pointerId, glm::vec2 screen, PointerPhase phase) {

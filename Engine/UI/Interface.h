@@ -31,7 +31,8 @@ public:
     static void Layout();
 
     /// The topmost graphic that takes hits at a window point (y up), or null: the highest sort order
-    /// first, then the last drawn; canvas groups that block no hits and masks are honoured.
+    /// first, then the last drawn; canvas groups that block no hits and masks are honoured. Then the
+    /// world canvases that have a camera, the nearest first.
     static Graphic* Raycast(glm::vec2 screen);
     static bool IsOverInterface(glm::vec2 screen) { return Raycast(screen) != nullptr; }
 

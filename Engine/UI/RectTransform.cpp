@@ -213,6 +213,19 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screen) const {
     return ScreenToLocal(screen, local) && GetRect().Contains(local);
 }
 
+bool RectTransform::RayToLocal(const Ray& ray, glm::vec2& local, float& distance) const {
+    const glm::mat4 toWorld = GetTransform().LocalToWorld();
+    const glm::vec3 origin(toWorld[3]);
+    const glm::vec3 normal = glm::cross(glm::vec3(toWorld[0]), glm::vec3(toWorld[1]));
+    const float facing = glm::dot(normal, ray.direction);
+    if (std::abs(facing) < 1e-8f) return false;
+    distance = glm::dot(normal, origin - ray.origin) / facing;
+    if (!(distance >= 0)) return false;
+    const glm::vec4 p = glm::inverse(toWorld) * glm::vec4(ray.At(distance), 1);
+    local = glm::vec2(p);
+    return true;
+}
+
 std::array<glm::vec3, 4> RectTransform::WorldCorners() const {
     const Rect r = GetRect();
     const glm::mat4 m = GetTransform().LocalToWorld();

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Render/Ray.h"
 #include "Engine/Types/Type.h"
 #include "Engine/UI/Rect.h"
 
@@ -70,6 +71,9 @@ public:
     /// The window point in this rectangle's local space; false when the rectangle is turned edge-on.
     bool ScreenToLocal(glm::vec2 screen, glm::vec2& local) const;
     bool ContainsScreenPoint(glm::vec2 screen) const;
+    /// Where a world ray meets this rectangle's plane, in local space, and how far along; false when
+    /// it runs along the plane or meets it behind its start.
+    bool RayToLocal(const Ray& ray, glm::vec2& local, float& distance) const;
     /// The world point of this rectangle's centre, and its corners in world space.
     std::array<glm::vec3, 4> WorldCorners() const;
 

@@ -4,6 +4,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/Values/Math.h"
 #include "Tests/Engine/UI/InterfaceTest.h"
 #include "Tests/Support/LogGuard.h"
 
@@ -133,6 +134,34 @@ TEST_F(PointerEventTest, APressedButtonShowsItAndHandlersThatThrowAreLogged) {
     button.OnClick().AddListener(&button, [] { throw std::runtime_error("the handler broke"); });
     ExpectLogError expected("the handler broke");
     Tap({120, 120});
+}
+
+TEST_F(PointerEventTest, AWorldCanvasIsHitThroughItsCamera) {
+    StartScene(R"(
+entities:
+  - name: Camera
+    components:
+      - Camera: {}
+  - name: Sign
+    position: [0, 0, 10]
+    scale: [0.01, 0.01, 0.01]
+    components:
+      - Canvas: {renderMode: World, worldCamera: /Camera}
+      - RectTransform: {sizeDelta: [200, 200]}
+      - Image: {}
+  - name: Far
+    position: [0, 0, 20]
+    scale: [0.01, 0.01, 0.01]
+    components:
+      - Canvas: {renderMode: World, worldCamera: /Camera}
+      - RectTransform: {sizeDelta: [2000, 2000]}
+      - Image: {}
+)",
+               {1280, 720});
+    EXPECT_EQ(Hit({640, 360}), "/Sign") << "the nearer canvas";
+    EXPECT_EQ(Hit({640, 600}), "/Far") << "above the sign, the far one shows";
+    At("/Sign").GetTransform().SetLocalRotation(Engine::Euler(0, 90, 0));
+    EXPECT_EQ(Hit({640, 360}), "/Far") << "seen edge-on the sign takes no hit";
 }
 
 TEST_F(PointerEventTest, FingersAndTheMouseReachTheWidgetsAndTheInputDoorKnowsWhatIsOverThem) {
