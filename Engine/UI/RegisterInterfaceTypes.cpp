@@ -3,6 +3,7 @@
 #include "Engine/Types/Register.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventTrigger.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Joystick.h"
 #include "Engine/UI/Layout.h"
@@ -33,6 +34,7 @@ void RegisterInterfaceTypes() {
     Register<RectMask>("Engine.RectMask");
     Register<Mask>("Engine.Mask");
     Register<Joystick>("Engine.Joystick");
+    Register<EventTrigger>("Engine.EventTrigger");
     Register<Selectable>("Engine.Selectable");
     Register<Button>("Engine.Button");
     Register<ToggleGroup>("Engine.ToggleGroup");

@@ -50,12 +50,16 @@ entities:
             components:
               - RectTransform: {sizeDelta: [20, 0]}
               - Image: {}
+      - name: Marker
       - name: View
         components:
           - RectTransform: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], anchoredPosition: [1000, 0], sizeDelta: [400, 300]}
           - Image: {}
           - RectMask: {}
           - ScrollRect: {content: Content, horizontal: false}
+          - EventTrigger:
+              onBeginDrag: [{target: ../Marker, call: SetActive, with: false}]
+              onEndDrag: [{target: ../Marker, call: SetActive, with: true}]
         children:
           - name: Content
             components:
@@ -134,6 +138,12 @@ TEST_F(WidgetTest, AScrollViewDragsGlidesAndSpringsBack) {
     Frames(600);
     EXPECT_EQ(view.Velocity().y, 0);
     EXPECT_LE(content.AnchoredPosition().y, 700 + 1e-3f) << "the content's end stays in view";
+
+    // The view's drag reaches wires through its event trigger.
+    Drag({1200, 50}, {1200, 150}, 4, false);
+    EXPECT_FALSE(At("/Canvas/Marker").ActiveSelf());
+    Lift({1200, 150});
+    EXPECT_TRUE(At("/Canvas/Marker").ActiveSelf());
 
     // Pulled past its top it gives way less than the finger moves, then springs back.
     view.SetVerticalNormalizedPosition(1);
