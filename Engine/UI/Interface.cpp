@@ -217,9 +217,9 @@ Graphic* Interface::Raycast(glm::vec2 screen) {
         WalkInterface((*it)->GetEntity(), [&](Graphic& graphic, const InterfaceState& s) {
             if (!graphic.RaycastTarget() || !s.blocksRaycasts) return;
             if (s.clipped && !s.clip.Contains(screen)) return;
-            const RectTransform& rect = graphic.GetRectTransform();
             glm::vec2 local;
-            if (rect.ScreenToLocal(screen, local) && rect.GetRect().Contains(local) && graphic.HitsAt(local))
+            if (RectTransform::ScreenToLocal(s.matrix, screen, local) &&
+                graphic.GetRectTransform().GetRect().Contains(local) && graphic.HitsAt(local))
                 top = &graphic;
         });
         if (top) return top;

@@ -9,15 +9,6 @@
 #include "Engine/UI/Canvas.h"
 
 namespace Engine {
-namespace {
-
-glm::mat4 localMatrix(const Transform& t) {
-    return glm::translate(glm::mat4(1), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
-           glm::scale(glm::mat4(1), t.LocalScale());
-}
-
-}  // namespace
-
 void RectTransform::RegisterEnums() {
     Enums::Add<Axis>("Engine.RectTransform.Axis",
                      {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}});
@@ -45,22 +36,26 @@ void RectTransform::Describe(Type<RectTransform>& type) {
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 anchor) {
+    if (anchor == _anchorMin) return;
     _anchorMin = anchor;
     Place(true);
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 anchor) {
+    if (anchor == _anchorMax) return;
     _anchorMax = anchor;
     Place(true);
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    if (min == _anchorMin && max == _anchorMax) return;
     _anchorMin = min;
     _anchorMax = max;
     Place(true);
 }
 
 void RectTransform::SetPivot(glm::vec2 pivot) {
+    if (pivot == _pivot) return;
     _pivot = pivot;
     Place(true);
 }
@@ -87,6 +82,7 @@ void RectTransform::SetAnchoredPosition3D(glm::vec3 position) {
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 size) {
+    if (size == _sizeDelta) return;
     _sizeDelta = size;
     Place(true);
 }
@@ -168,7 +164,7 @@ glm::mat4 RectTransform::LocalToCanvas() const {
     const Canvas* root = RootCanvas();
     glm::mat4 chain(1);
     for (const Entity* e = &GetEntity(); e && (!root || e != &root->GetEntity()); e = e->Parent())
-        chain = localMatrix(e->GetTransform()) * chain;
+        chain = LocalMatrix(e->GetTransform()) * chain;
     return chain;
 }
 
@@ -198,8 +194,12 @@ Rect RectTransform::ScreenRect() const {
     return Rect::FromMinMax(lo, hi);
 }
 
-bool RectTransform::ScreenToLocal(glm::vec2 screen, glm::vec2& local) const {
-    const glm::mat4 m = LocalToScreen();
+glm::mat4 RectTransform::LocalMatrix(const Transform& t) {
+    return glm::translate(glm::mat4(1), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
+           glm::scale(glm::mat4(1), t.LocalScale());
+}
+
+bool RectTransform::ScreenToLocal(const glm::mat4& m, glm::vec2 screen, glm::vec2& local) {
     // Solve for the point of the rectangle's plane (z = 0) that lands on the screen point.
     const glm::mat2 plane{glm::vec2(m[0]), glm::vec2(m[1])};
     const float det = glm::determinant(plane);
