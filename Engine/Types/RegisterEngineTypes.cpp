@@ -9,6 +9,7 @@
 #include "Engine/Physics/RegisterPhysicsTypes.h"
 #include "Engine/Render/RegisterRenderTypes.h"
 #include "Engine/Services/RegisterServiceTypes.h"
+#include "Engine/Text/RegisterTextTypes.h"
 #include "Engine/Types/Register.h"
 
 namespace Engine {
@@ -48,6 +49,7 @@ void RegisterEngineTypes() {
     RegisterAnimationTypes();
     RegisterAudioTypes();
     RegisterServiceTypes();
+    RegisterTextTypes();
 }
 
 }  // namespace Engine
