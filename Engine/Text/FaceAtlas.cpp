@@ -19,8 +19,9 @@ struct FaceAtlas::Face {
 
 namespace {
 
-constexpr int kGap = 1;                // transparent pixels around each glyph, so filtering never bleeds
-constexpr int kReferencePoints = 100;  // the size at which a face's line height is measured
+constexpr int kGap = 1;                    // transparent pixels around each glyph, so filtering never bleeds
+constexpr int kReferencePoints = 100;      // the size at which a face's line height is measured
+constexpr char32_t kMissing = 0xFFFFFFFF;  // no character: where the missing-glyph picture is kept
 
 /// The library starts once for the process and stays; fonts of every run are opened with it.
 bool StartLibrary() {
@@ -83,15 +84,17 @@ FaceAtlas::~FaceAtlas() = default;
 const Glyph& FaceAtlas::Find(char32_t character) {
     if (auto it = _glyphs.find(character); it != _glyphs.end()) return it->second;
     Glyph glyph;
-    if (!_face->font) {
-        glyph = character == ' ' || character == U'\u00A0'
-                    ? Glyph{.advance = std::max(1, _pixelSize * 3 / 10)}
-                    : DrawBox();
-    } else if (TTF_GlyphIsProvided32(_face->font, character)) {
+    if (character == ' ' || character == U'\u00A0') {
+        glyph = _face->font ? Draw(character) : Glyph{.advance = std::max(1, _pixelSize * 3 / 10)};
+    } else if (_face->font && TTF_GlyphIsProvided32(_face->font, character)) {
         glyph = Draw(character);
+    } else if (auto missing = _glyphs.find(kMissing); missing != _glyphs.end()) {
+        glyph = missing->second;  // every character the face lacks shares one picture
     } else {
-        glyph = Draw(character);  // the library draws the face's missing-glyph picture
+        // The library draws the face's missing-glyph picture for a character it lacks.
+        glyph = _face->font ? Draw(character) : DrawBox();
         if (glyph.width == 0 && character != '?') glyph = Find('?');
+        _glyphs[kMissing] = glyph;
     }
     return _glyphs.emplace(character, glyph).first->second;
 }
@@ -142,7 +145,6 @@ Glyph FaceAtlas::Draw(char32_t character) {
 }
 
 Glyph FaceAtlas::DrawBox() {
-    if (auto it = _glyphs.find(0); it != _glyphs.end() && it->second.width > 0) return it->second;
     const int width = std::max(3, _pixelSize * 9 / 20);
     const int height = std::max(3, _pixelSize * 3 / 5);
     const int stroke = std::max(1, _pixelSize / 16);
@@ -155,7 +157,6 @@ Glyph FaceAtlas::DrawBox() {
     }
     Glyph glyph{.left = std::max(1, _pixelSize / 20), .top = -height, .advance = width + _pixelSize / 6};
     Store(glyph, coverage.data(), width, height, width);
-    _glyphs[0] = glyph;
     return glyph;
 }
 

@@ -40,10 +40,14 @@ bool IsSpace(const Item& item) {
     return item.character == ' ' || item.character == '\t';
 }
 
+/// The next character; a broken sequence is one U+FFFD: its lead byte and the followers it took.
 char32_t Decode(std::string_view text, size_t& pos) {
     const size_t length = Utf8SequenceLength(text, pos);
     if (length == 0) {
-        ++pos;
+        const auto lead = static_cast<unsigned char>(text[pos++]);
+        const size_t expected = lead > 0xf4 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 1;
+        for (size_t i = 1; i < expected && pos < text.size() && (text[pos] & 0xc0) == 0x80; ++i)
+            ++pos;
         return U'\uFFFD';
     }
     auto byte = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[pos + i])); };

@@ -98,9 +98,9 @@ struct TextLayout {
 
 /// Lays out UTF-8 text in a box `width` by `height` pixels (a height of 0 has no limit). Broken
 /// UTF-8 shows U+FFFD; a tag that does not parse shows as it was written; nothing here throws.
-/// A width of 0 does not wrap, and aligns the lines to the widest. A colour tag keeps the style's
-/// alpha, so fading the style fades every part; sprites are white at that alpha. Texture
-/// coordinates hold until an atlas's Version changes.
+/// A width of 0 does not wrap, and aligns the lines to the widest. A colour tag's alpha is multiplied
+/// by the style's, so fading the style fades every part; sprites are white at the style's alpha.
+/// Texture coordinates hold until an atlas's Version changes.
 TextLayout LayOutText(std::string_view text, const TextStyle& style, float width, float height = 0);
 
 /// The text without its rich-text tags, as a reader would see it.
