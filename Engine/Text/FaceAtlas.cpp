@@ -84,8 +84,8 @@ FaceAtlas::~FaceAtlas() = default;
 const Glyph& FaceAtlas::Find(char32_t character) {
     if (auto it = _glyphs.find(character); it != _glyphs.end()) return it->second;
     Glyph glyph;
-    if (character == ' ' || character == U'\u00A0') {
-        glyph = _face->font ? Draw(character) : Glyph{.advance = std::max(1, _pixelSize * 3 / 10)};
+    if (!_face->font && (character == ' ' || character == U'\u00A0')) {
+        glyph = Glyph{.advance = std::max(1, _pixelSize * 3 / 10)};
     } else if (_face->font && TTF_GlyphIsProvided32(_face->font, character)) {
         glyph = Draw(character);
     } else if (auto missing = _glyphs.find(kMissing); missing != _glyphs.end()) {

@@ -111,7 +111,9 @@ public:
         const Color color = _colors.back();
         if (!runs.empty() && _lastBold == bold && runs.back().size == size && runs.back().color == color)
             return static_cast<int>(runs.size()) - 1;
-        auto& atlas = static_cast<FaceAtlas&>(_font.Atlas(static_cast<int>(std::lround(size)), bold));
+        // Any size past the largest atlas scales that one; the bound only keeps the rounding defined.
+        const int pixels = static_cast<int>(std::lround(std::min(size, 4096.0f)));
+        auto& atlas = static_cast<FaceAtlas&>(_font.Atlas(pixels, bold));
         runs.push_back({&atlas, size / static_cast<float>(atlas.PixelSize()), size, color});
         _lastBold = bold;
         return static_cast<int>(runs.size()) - 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "Engine/Json/Utf8.h"
@@ -183,6 +184,37 @@ TEST_F(TextTest, BrokenUtf8AndMissingGlyphsShowABox) {
     ASSERT_EQ(lacking.quads.size(), 2u);
     EXPECT_EQ(lacking.quads[0].uvMin, broken.quads[1].uvMin);
     EXPECT_GT(Coverage(lacking.quads[1]), 0.5f);
+}
+
+TEST_F(TextTest, OddSizesAndBoxesLayOutWithoutFault) {
+    struct Case {
+        float size, width, height, spacing;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    std::string deep, brackets(5000, '<');
+    for (int i = 0; i < 300; ++i)
+        deep += "<b><color=red><size=12>";
+    deep += "x";
+    for (const Case& c : {Case{1e30f, 100, 0, 1},
+                          {0.3f, nan, nan, nan},
+                          {32, -5, -5, -2},
+                          {32, inf, inf, inf},
+                          {nan, 100, 100, 1},
+                          {-4, 100, 100, 1},
+                          {700, 1, 0, 1}}) {
+        Engine::TextStyle style;
+        style.size = c.size;
+        style.lineSpacing = c.spacing;
+        for (const std::string& text : {std::string("Wool <size=1000>Big</size>\n\tend"), deep, brackets}) {
+            Engine::TextLayout layout = Engine::LayOutText(text, style, c.width, c.height);
+            EXPECT_GE(layout.size.y, 0);
+            if (!(c.size > 0)) {
+                EXPECT_TRUE(layout.quads.empty());
+            }
+        }
+    }
+    EXPECT_EQ(Lay(brackets).quads.size(), brackets.size());
+    EXPECT_EQ(Lay(deep).quads.size(), deep.size());  // never closed, every tag shows
 }
 
 TEST_F(TextTest, CyrillicHasGlyphsWithSizeAndCoverage) {
