@@ -58,6 +58,7 @@ TEST_F(TextTest, AMissingOrBrokenFontLogsOnceAndUsesTheEnginesFace) {
 TEST_F(TextTest, AMissingBoldFileThickensTheRegularFace) {
     Write("Fonts/HalfBold.yaml",
           "Engine.Font: {path: Fonts/Comfortaa-Regular.ttf, boldPath: Fonts/NoBold.ttf}\n");
+    Engine::LogCapture quiet(Engine::LogCapture::Mode::Swallow);
     ExpectLogError error("Resources/Fonts/NoBold.ttf");
     auto& font = Engine().Assets().Load<Engine::Font>("Fonts/HalfBold");
     Engine::TextLayout thick = LayWith(font, "l", true);

@@ -6,7 +6,8 @@ namespace Tests {
 namespace {
 
 // Paints English, Russian, bold, coloured, sized, sprite and wrapped lines, for a person to look at
-// in /tmp/text-sample.png; checked here only for being drawn at all.
+// in /tmp/text-sample.png (and the glyphs' picture in /tmp/text-atlas.png); checked here only for being drawn
+// at all.
 TEST_F(TextTest, PaintsASampleForTheEye) {
     Engine::TextStyle style;
     style.size = 30;
@@ -23,6 +24,7 @@ TEST_F(TextTest, PaintsASampleForTheEye) {
     Engine::Image picture =
         PaintText(layout, 640, static_cast<int>(layout.size.y) + 20, {0.12f, 0.16f, 0.22f, 1});
     Engine::SavePng(picture, "/tmp/text-sample.png");
+    Engine::SavePng(Engine::Font::Default().Atlas(30, false).Picture(), "/tmp/text-atlas.png");
     EXPECT_GT(layout.lines, 6);
     EXPECT_LE(layout.size.x, 620);
 }
