@@ -15,6 +15,10 @@ void RegisterEventTypes() {
     using Engine::Register;
     Register<GameEvent>("GameCore.GameEvent");
     Register<GameEventListener>("GameCore.GameEventListener");
+    Register<GameEventAudioClip>("GameCore.GameEventAudioClip");
+    Register<GameEventListenerAudioClip>("GameCore.GameEventListenerAudioClip");
+    Register<GameEventAudioClipRuntimeSet>("GameCore.GameEventAudioClipRuntimeSet");
+    Register<GameEventListenerAudioClipRuntimeSet>("GameCore.GameEventListenerAudioClipRuntimeSet");
     Register<GameEventBool>("GameCore.GameEventBool");
     Register<GameEventListernerBool>("GameCore.GameEventListernerBool");
     Register<GameEventFloat>("GameCore.GameEventFloat");
