@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -30,7 +31,7 @@ bool StartLibrary() {
 }
 
 TTF_Font* Open(const std::string& file, int points) {
-    if (!StartLibrary()) return nullptr;
+    if (!StartLibrary() || file.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     return stream ? TTF_OpenFontRW(stream, 1, points) : nullptr;
 }
@@ -45,6 +46,14 @@ int PointsFor(TTF_Font* font, int pixels) {
     while (heightAt(points + 1) > 0 && heightAt(points + 1) <= pixels)
         ++points;
     return points;
+}
+
+/// White and clear everywhere, so a filtered glyph edge fades to white, never to black.
+Image ClearPicture(int side) {
+    Image picture{side, side, std::vector<uint8_t>(static_cast<size_t>(side) * side * 4, 255)};
+    for (size_t i = 3; i < picture.pixels.size(); i += 4)
+        picture.pixels[i] = 0;
+    return picture;
 }
 
 int InitialSide(int pixelSize) {
@@ -65,10 +74,7 @@ std::string FaceAtlas::CheckFace(const std::string& file) {
 
 FaceAtlas::FaceAtlas(std::shared_ptr<const std::string> file, int pixelSize, bool embolden)
     : _file(std::move(file)), _face(std::make_unique<Face>()), _pixelSize(std::max(1, pixelSize)) {
-    const int side = InitialSide(_pixelSize);
-    _picture = {side, side, std::vector<uint8_t>(static_cast<size_t>(side) * side * 4, 255)};
-    for (size_t i = 3; i < _picture.pixels.size(); i += 4)
-        _picture.pixels[i] = 0;  // white and clear: a filtered edge fades to white, never to black
+    _picture = ClearPicture(InitialSide(_pixelSize));
     _baseline = _pixelSize * 4 / 5;
     if (!_file) return;
     _face->font = Open(*_file, kReferencePoints);
@@ -204,10 +210,7 @@ bool FaceAtlas::Place(int width, int height, int& x, int& y) {
 }
 
 void FaceAtlas::Grow() {
-    Image grown{_picture.width * 2, _picture.height * 2, {}};
-    grown.pixels.assign(static_cast<size_t>(grown.width) * grown.height * 4, 255);
-    for (size_t i = 3; i < grown.pixels.size(); i += 4)
-        grown.pixels[i] = 0;
+    Image grown = ClearPicture(_picture.width * 2);
     for (int row = 0; row < _picture.height; ++row) {
         std::memcpy(&grown.pixels[static_cast<size_t>(row) * grown.width * 4],
                     &_picture.pixels[static_cast<size_t>(row) * _picture.width * 4],

@@ -250,24 +250,18 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, float width
                 const glm::vec2 corner{pen + static_cast<float>(glyph.left) * run.scale,
                                        baseline + static_cast<float>(glyph.top) * run.scale};
                 const glm::vec2 picture{glyph.width, glyph.height};
-                // Atlas pixels for now: the atlas may still grow while this text is read.
+                // Every glyph was found while reading, so the atlas has its final size now.
+                const glm::vec2 side{run.atlas->Picture().width, run.atlas->Picture().height};
                 layout.quads.push_back({.min = corner,
                                         .max = corner + picture * run.scale,
-                                        .uvMin = {glyph.x, glyph.y},
-                                        .uvMax = glm::vec2{glyph.x, glyph.y} + picture,
+                                        .uvMin = glm::vec2{glyph.x, glyph.y} / side,
+                                        .uvMax = (glm::vec2{glyph.x, glyph.y} + picture) / side,
                                         .color = run.color,
                                         .atlas = run.atlas});
             }
             pen += item.advance;
         }
         top += (line.ascent + line.descent) * spacing;
-    }
-    for (TextQuad& quad : layout.quads) {
-        if (!quad.atlas) continue;
-        const Image& picture = quad.atlas->Picture();
-        const glm::vec2 side{picture.width, picture.height};
-        quad.uvMin /= side;
-        quad.uvMax /= side;
     }
     return layout;
 }
