@@ -4,6 +4,7 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Entity.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Physics/Collision.h"
 #include "Engine/Values/Math.h"
 #include "GameCore/Foundation/Events/GameEvent.h"
 #include "GameCore/Foundation/Events/GameEventListenerFloat.h"
@@ -19,6 +20,8 @@ using GameEventListenerAudioClip = TypedGameEventListener<Engine::AudioClip*>;
 using GameEventAudioClipRuntimeSet = TypedGameEvent<AudioClipRuntimeSet*>;
 using GameEventListenerAudioClipRuntimeSet = TypedGameEventListener<AudioClipRuntimeSet*>;
 using GameEventBool = TypedGameEvent<bool>;
+using GameEventCollision = TypedGameEvent<const Engine::Collision*>;
+using GameEventListenerCollision = TypedGameEventListener<const Engine::Collision*>;
 using GameEventGameEvent = TypedGameEvent<GameEvent*>;
 using GameEventListenerGameEvent = TypedGameEventListener<GameEvent*>;
 using GameEventEntity = TypedGameEvent<Engine::Entity*>;

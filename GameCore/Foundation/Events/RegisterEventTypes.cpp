@@ -20,6 +20,8 @@ void RegisterEventTypes() {
     Register<GameEventAudioClipRuntimeSet>("GameCore.GameEventAudioClipRuntimeSet");
     Register<GameEventListenerAudioClipRuntimeSet>("GameCore.GameEventListenerAudioClipRuntimeSet");
     Register<GameEventBool>("GameCore.GameEventBool");
+    Register<GameEventCollision>("GameCore.GameEventCollision");
+    Register<GameEventListenerCollision>("GameCore.GameEventListenerCollision");
     Register<GameEventListernerBool>("GameCore.GameEventListernerBool");
     Register<GameEventFloat>("GameCore.GameEventFloat");
     Register<GameEventListenerFloat>("GameCore.GameEventListenerFloat");
