@@ -9,6 +9,7 @@
 #include "Engine/Physics/RegisterPhysicsTypes.h"
 #include "Engine/Render/RegisterRenderTypes.h"
 #include "Engine/Services/RegisterServiceTypes.h"
+#include "Engine/Text/RegisterTextTypes.h"
 #include "Engine/Types/Register.h"
 #include "Engine/UI/RegisterInterfaceTypes.h"
 
@@ -49,6 +50,7 @@ void RegisterEngineTypes() {
     RegisterAnimationTypes();
     RegisterAudioTypes();
     RegisterServiceTypes();
+    RegisterTextTypes();
     RegisterInterfaceTypes();
 }
 
