@@ -25,7 +25,6 @@ struct PointerState {
     Ref<Entity> clickable;  // the click handler found at the press
     bool down = false;
     bool eligibleForClick = false;
-    bool onInterface = false;
 };
 
 struct State {
@@ -138,7 +137,6 @@ void release(PointerState& p, Entity* hit, bool click) {
     p.clickable = {};
     p.down = false;
     p.eligibleForClick = false;
-    p.onInterface = false;
 }
 
 }  // namespace
@@ -239,7 +237,6 @@ void Interface::Pointer(int pointerId, glm::vec2 screen, PointerPhase phase) {
         if (p.down) release(p, hit, false);
         hover(p, hit);
         p.down = true;
-        p.onInterface = hit != nullptr;
         p.eligibleForClick = true;
         p.data.pressPosition = screen;
         p.data.useDragThreshold = true;
@@ -281,12 +278,6 @@ void Interface::Pointer(int pointerId, glm::vec2 screen, PointerPhase phase) {
     }
     release(p, hit, phase == PointerPhase::Ended);
     hover(p, nullptr);
-}
-
-bool Interface::IsPointerOnInterface(int pointerId) {
-    auto& pointers = state().pointers;
-    auto it = pointers.find(pointerId);
-    return it != pointers.end() && it->second.down && it->second.onInterface;
 }
 
 Component* Interface::Selected() {
