@@ -121,6 +121,33 @@ TEST_F(InterfaceDrawingTest, APanelAButtonAndAFillAreDrawnOverTheCamera) {
     EXPECT_LE(renderer->LastFrame().drawCalls, 1 + 5);
 }
 
+TEST_F(InterfaceDrawingTest, AWorldCanvasStandsInTheSceneBehindWhatIsNearer) {
+    Load(R"(
+entities:
+  - name: Camera
+    components:
+      - Camera: {clearColor: [0, 0, 0]}
+  - name: Box
+    position: [-1.5, 0, 5]
+    components:
+      - MeshRenderer: {}
+      - ShapeMesh: {shape: Box, size: [2, 2, 1], color: [0, 0, 1]}
+  - name: Sign
+    position: [0, 0, 10]
+    scale: [0.01, 0.01, 0.01]
+    components:
+      - Canvas: {renderMode: World}
+      - RectTransform: {sizeDelta: [600, 200]}
+      - Image: {color: [1, 1, 0]}
+)");
+    const Engine::Image image = Draw();
+    const Engine::Color right = At(image, 400, 180), left = At(image, 240, 180);
+    EXPECT_GT(right.r, 0.8f);
+    EXPECT_GT(right.g, 0.8f) << "the sign";
+    EXPECT_LT(left.r, 0.3f) << "the nearer box hides it";
+    EXPECT_LT(At(image, 320, 300).r, 0.1f) << "nothing above the sign";
+}
+
 TEST_F(InterfaceDrawingTest, AMissingPictureLogsOnceAndDrawsWhite) {
     Write("Interface/Gone.yaml", "Sprite: {path: Interface/Gone.png}\n");
     ExpectLogError expected("Interface/Gone.png");
