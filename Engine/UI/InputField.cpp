@@ -93,7 +93,7 @@ void InputField::Show() {
     if (Label* label = _textComponent.Get()) {
         label->SetText(_text);
         const bool caretOn =
-            _focused && (_caretBlinkRate <= 0 || std::fmod(_blink * _caretBlinkRate, 1.0f) < 0.5f);
+            _live.focused && (_caretBlinkRate <= 0 || std::fmod(_live.blink * _caretBlinkRate, 1.0f) < 0.5f);
         label->ShowCaret(caretOn, _caretColor);
     }
     if (Graphic* placeholder = _placeholder.Get()) placeholder->SetEnabled(_text.empty());
@@ -106,17 +106,17 @@ void InputField::Woken() {
 }
 
 void InputField::ActivateInputField() {
-    if (_focused || !IsInteractable()) return;
-    _focused = true;
-    _blink = 0;
+    if (_live.focused || !IsInteractable()) return;
+    _live.focused = true;
+    _live.blink = 0;
     Interface::SetSelected(this);
     Input::BeginTextEntry();
     Show();
 }
 
 void InputField::DeactivateInputField() {
-    if (!_focused) return;
-    _focused = false;
+    if (!_live.focused) return;
+    _live.focused = false;
     if (Interface::Selected() == this) Interface::SetSelected(nullptr);
     // Another field that took the keyboard keeps the text entry on.
     if (!dynamic_cast<InputField*>(Interface::Selected())) Input::EndTextEntry();
@@ -129,7 +129,7 @@ void InputField::PointerClick(PointerEventData&) {
 }
 
 void InputField::EveryFrame() {
-    if (!_focused) return;
+    if (!_live.focused) return;
     if (Interface::Selected() != this || !IsInteractable()) {
         DeactivateInputField();
         return;
@@ -147,7 +147,7 @@ void InputField::EveryFrame() {
     }
     text += Input::TypedText();
     Change(Filtered(text), true);
-    _blink += Time::UnscaledDeltaTime();
+    _live.blink += Time::UnscaledDeltaTime();
     Show();
 }
 

@@ -27,7 +27,7 @@ public:
     void SetCharacterLimit(int limit);
     ContentType GetContentType() const { return _contentType; }
     void SetContentType(ContentType type);
-    bool IsFocused() const { return _focused; }
+    bool IsFocused() const { return _live.focused; }
     /// Takes the keyboard.
     void ActivateInputField();
     /// Gives the keyboard back and raises `onEndEdit`.
@@ -54,8 +54,15 @@ private:
     Color _caretColor{0.2f, 0.16f, 0.12f, 1};
     WiredEvent<std::string> _onValueChanged;
     WiredEvent<std::string> _onEndEdit;
-    bool _focused = false;
-    float _blink = 0;
+    /// The keyboard, which a copy starts without.
+    struct Live {
+        bool focused = false;
+        float blink = 0;
+        Live() = default;
+        Live(const Live&) {}
+        Live& operator=(const Live&) = delete;
+    };
+    Live _live;
 };
 
 }  // namespace Engine

@@ -87,6 +87,14 @@ TEST_F(InputFieldTest, AnIntegerFieldKeepsDigitsAndAPressElsewhereEndsTheEdit) {
     age.SetText("7-7x");
     EXPECT_EQ(age.Text(), "77");
 
+    // A copy of a field being typed into starts without the keyboard, and leaves it with the first.
+    Engine::Entity& copy = Engine().Instantiate(At("/Canvas/Age"), &At("/Canvas"));
+    Frames(1);
+    EXPECT_FALSE(copy.GetComponent<Engine::InputField>()->IsFocused());
+    EXPECT_EQ(copy.GetComponent<Engine::InputField>()->Text(), "77");
+    EXPECT_TRUE(age.IsFocused());
+    EXPECT_TRUE(Engine::Input::TextEntryActive());
+
     Tap({1000, 900});  // on nothing
     Frames(1);
     EXPECT_FALSE(age.IsFocused());
