@@ -26,6 +26,7 @@ void RectTransform::Describe(Type<RectTransform>& type) {
         .Property("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
         .Property("pivot", &RectTransform::Pivot, &RectTransform::SetPivot)
         .Property("size", &RectTransform::Size)
+        .Property("screenPosition", &RectTransform::ScreenPosition, &RectTransform::SetScreenPosition)
         .Operation("SetWidth", &RectTransform::SetWidth)
         .Operation("SetHeight", &RectTransform::SetHeight)
         .Operation("SetSizeWithCurrentAnchors", &RectTransform::SetSizeWithCurrentAnchors)
@@ -182,6 +183,18 @@ std::array<glm::vec2, 4> RectTransform::ScreenCorners() const {
     for (int i = 0; i < 4; ++i)
         out[i] = glm::vec2(m * glm::vec4(corners[i], 0, 1));
     return out;
+}
+
+glm::vec2 RectTransform::ScreenPosition() const {
+    return glm::vec2(LocalToScreen() * glm::vec4(0, 0, 0, 1));
+}
+
+void RectTransform::SetScreenPosition(glm::vec2 screen) {
+    Transform& t = GetTransform();
+    const glm::mat4 parentToScreen = LocalToScreen() * glm::inverse(LocalMatrix(t));
+    glm::vec2 local;
+    if (!ScreenToLocal(parentToScreen, screen, local)) return;
+    t.SetLocalPosition({local, t.LocalPosition().z});
 }
 
 Rect RectTransform::ScreenRect() const {

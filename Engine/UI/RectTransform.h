@@ -66,6 +66,10 @@ public:
     glm::mat4 LocalToScreen() const;
     /// The corners in window pixels: lower left, upper left, upper right, lower right.
     std::array<glm::vec2, 4> ScreenCorners() const;
+    /// Where the pivot is in window pixels, and moving it there (a marker that follows something
+    /// seen by a camera); the anchored position follows.
+    glm::vec2 ScreenPosition() const;
+    void SetScreenPosition(glm::vec2 screen);
     /// The bounding rectangle of the corners in window pixels.
     Rect ScreenRect() const;
     /// The window point in this rectangle's local space; false when the rectangle is turned edge-on.

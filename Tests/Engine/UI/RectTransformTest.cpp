@@ -124,6 +124,11 @@ TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPositionAndSettersKe
     EXPECT_EQ(panel.AnchorMax(), glm::vec2(1, 1));
     EXPECT_EQ(item.ScreenRect().x, 460 + 15) << "children follow their parent's new edge";
 
+    item.SetScreenPosition({700, 300});
+    EXPECT_EQ(item.ScreenPosition(), glm::vec2(700, 300));
+    EXPECT_EQ(item.ScreenRect().Min(), glm::vec2(700, 300 - 50)) << "its pivot is its top left";
+    EXPECT_EQ(item.AnchoredPosition(), glm::vec2(700 - 460, 300 - 1030));
+
     item.SetFullSizeOfParent({4, 2});
     EXPECT_EQ(item.Size(), panel.Size());
     EXPECT_EQ(item.AnchoredPosition(), glm::vec2(4, 2));
