@@ -48,7 +48,10 @@ void feedFingers(State& state) {
         } else if (finger.screenDelta != glm::vec2(0)) {
             Interface::Pointer(id, finger.screenPosition, PointerPhase::Moved);
         }
-        if (finger.up) Interface::Pointer(id, finger.screenPosition, PointerPhase::Ended);
+        if (!finger.up) continue;
+        Interface::Pointer(id, finger.screenPosition, PointerPhase::Ended);
+        // The mouse stays where it was let go, over what it pressed.
+        if (finger.mouse) Interface::Pointer(id, finger.screenPosition, PointerPhase::Hovered);
     }
     const glm::vec2 mouse = Input::MousePosition();
     if (mouse != state.mouse) {

@@ -72,6 +72,8 @@ public:
     void SetScreenPosition(glm::vec2 screen);
     /// The bounding rectangle of the corners in window pixels.
     Rect ScreenRect() const;
+    /// The bounding rectangle of the corners in the root canvas's units (its pivot at 0).
+    Rect CanvasRect() const;
     /// The window point in this rectangle's local space; false when the rectangle is turned edge-on.
     bool ScreenToLocal(glm::vec2 screen, glm::vec2& local) const {
         return ScreenToLocal(LocalToScreen(), screen, local);
