@@ -4,6 +4,7 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "Engine/Core/Entity.h"
 #include "Engine/Input/Input.h"
@@ -31,7 +32,7 @@ struct State {
     glm::ivec2 screen{1280, 720};
     std::map<int, PointerState> pointers;
     Ref<Component> selected;
-    glm::vec2 mouse{-1};
+    std::optional<glm::vec2> mouse;  // where the cursor was last frame; unknown before the first
 };
 
 /// The mouse, as a finger and while it hovers, is one pointer; each touch is another.
@@ -53,12 +54,12 @@ void feedFingers(State& state) {
         // The mouse stays where it was let go, over what it pressed.
         if (finger.mouse) Interface::Pointer(id, finger.screenPosition, PointerPhase::Hovered);
     }
+    // A cursor that has not moved since the game began hovers over nothing.
     const glm::vec2 mouse = Input::MousePosition();
-    if (mouse != state.mouse) {
-        state.mouse = mouse;
-        if (!Input::GetMouseButton(MouseButton::Left))
-            Interface::Pointer(mousePointer, mouse, PointerPhase::Hovered);
-    }
+    const bool moved = state.mouse && *state.mouse != mouse;
+    state.mouse = mouse;
+    if (moved && !Input::GetMouseButton(MouseButton::Left))
+        Interface::Pointer(mousePointer, mouse, PointerPhase::Hovered);
 }
 
 std::weak_ptr<State>& running() {
