@@ -143,46 +143,6 @@ void release(PointerState& p, Entity* hit, bool click) {
     p.eligibleForClick = false;
 }
 
-}  // namespace
-
-glm::ivec2 Interface::ScreenSize() {
-    return state().screen;
-}
-
-void Interface::SetScreenSize(glm::ivec2 size) {
-    state().screen = glm::max(size, glm::ivec2(1));
-}
-
-void Interface::Start() {
-    state();
-}
-
-std::vector<Canvas*> Interface::ScreenCanvases() {
-    std::vector<Canvas*> canvases;
-    for (const Ref<Canvas>& ref : RenderList<Canvas>::Items()) {
-        Canvas* canvas = ref.Get();
-        if (!canvas || canvas->RenderMode() != Canvas::Mode::Screen) continue;
-        // A canvas inside another is drawn as part of it.
-        if (canvas->GetEntity().Parent() && canvas->GetEntity().Parent()->GetComponentInParent<Canvas>())
-            continue;
-        canvases.push_back(canvas);
-    }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->SortOrder() < b->SortOrder(); });
-    return canvases;
-}
-
-void Interface::Layout() {
-    for (const Ref<Canvas>& ref : RenderList<Canvas>::Items()) {
-        Canvas* canvas = ref.Get();
-        if (!canvas) continue;
-        canvas->FitScreen();
-        LayOutTree(canvas->GetEntity());
-    }
-}
-
-namespace {
-
 /// The nearest hit graphic of the world canvases that have a camera, or null.
 Graphic* raycastWorld(glm::vec2 screen) {
     Graphic* nearest = nullptr;
@@ -211,6 +171,40 @@ Graphic* raycastWorld(glm::vec2 screen) {
 }
 
 }  // namespace
+
+glm::ivec2 Interface::ScreenSize() {
+    return state().screen;
+}
+
+void Interface::SetScreenSize(glm::ivec2 size) {
+    state().screen = glm::max(size, glm::ivec2(1));
+}
+
+void Interface::Start() {
+    state();
+}
+
+std::vector<Canvas*> Interface::ScreenCanvases() {
+    std::vector<Canvas*> canvases;
+    for (const Ref<Canvas>& ref : RenderList<Canvas>::Items()) {
+        Canvas* canvas = ref.Get();
+        if (!canvas || canvas->RenderMode() != Canvas::Mode::Screen) continue;
+        if (!canvas->IsRoot()) continue;  // drawn as part of the canvas it is in
+        canvases.push_back(canvas);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->SortOrder() < b->SortOrder(); });
+    return canvases;
+}
+
+void Interface::Layout() {
+    for (const Ref<Canvas>& ref : RenderList<Canvas>::Items()) {
+        Canvas* canvas = ref.Get();
+        if (!canvas) continue;
+        canvas->FitScreen();
+        LayOutTree(canvas->GetEntity());
+    }
+}
 
 Graphic* Interface::Raycast(glm::vec2 screen) {
     const std::vector<Canvas*> canvases = ScreenCanvases();
