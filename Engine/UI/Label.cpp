@@ -94,11 +94,18 @@ const TextLayout& Label::Layout() const {
 glm::vec2 Label::PreferredSize() const {
     const float ppu = PixelsPerUnit();
     const TextStyle style = Style(ppu);
-    TextStyle line = style;
-    line.wrap = false;
-    const float width = LayOutText(_text, line, 0).size.x;
-    const float height = LayOutText(_text, style, GetRectTransform().GetRect().width * ppu).size.y;
-    return glm::vec2(width, height) / ppu;
+    const float boxWidth = GetRectTransform().GetRect().width * ppu;
+    Preferred& p = _preferred;
+    if (p.text != _text || !sameStyle(p.style, style) || p.width != boxWidth) {
+        TextStyle line = style;
+        line.wrap = false;
+        p.size =
+            glm::vec2(LayOutText(_text, line, 0).size.x, LayOutText(_text, style, boxWidth).size.y) / ppu;
+        p.text = _text;
+        p.style = style;
+        p.width = boxWidth;
+    }
+    return p.size;
 }
 
 Sprite* Label::InlineSprite(const std::string& name) {

@@ -68,6 +68,13 @@ private:
         TextLayout layout;
     };
     mutable Cache _cache;
+    struct Preferred {
+        std::string text;
+        TextStyle style;
+        float width = -1;
+        glm::vec2 size{0};
+    };
+    mutable Preferred _preferred;  // layout groups ask many times a frame
     std::map<std::string, Ref<Sprite>> _sprites;
 };
 
