@@ -56,8 +56,9 @@ void Joystick::Follow(glm::vec2 screen) {
     const glm::vec2 radius = glm::max(r.Size() * 0.5f, glm::vec2(1e-3f));
     glm::vec2 pull = (local - r.Center()) / radius;
     const float length = Magnitude(pull);
+    if (!std::isfinite(length)) return;
     if (length > 1) pull /= length;
-    _live.input = length > _deadZone && std::isfinite(length) ? pull : glm::vec2(0);
+    _live.input = length > _deadZone ? pull : glm::vec2(0);
     PlaceHandle(pull * radius * _handleRange);
 }
 
