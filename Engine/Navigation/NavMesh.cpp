@@ -90,15 +90,20 @@ std::optional<glm::vec3> NavMesh::RandomPoint(glm::vec3 center, float radius, in
     const dtQueryFilter filter = Detail::FilterFor(areaMask);
     for (NavMeshSurface* surface : surfaces()) {
         const Detail::NavMeshData& data = *surface->Data();
-        glm::vec3 nearest;
-        const dtPolyRef from = data.Nearest(start->position, glm::vec3(0.1f, 0.5f, 0.1f), filter, nearest);
+        glm::vec3 on;
+        const dtPolyRef from = data.Nearest(start->position, glm::vec3(0.01f), filter, on);
         if (!from) continue;
-        dtPolyRef ref = 0;
-        glm::vec3 point;
-        if (dtStatusFailed(data.query->findRandomPointAroundCircle(from, Detail::Ptr(start->position), radius, &filter,
-                                                                   randomFraction, &ref, &point.x)))
-            return start->position;
-        return point;
+        // Detour picks among whole polygons that touch the circle, which may reach far beyond it.
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            dtPolyRef ref = 0;
+            glm::vec3 point;
+            if (dtStatusFailed(data.query->findRandomPointAroundCircle(from, Detail::Ptr(on), radius, &filter,
+                                                                       randomFraction, &ref, &point.x)))
+                break;
+            point.y = data.GroundHeight(point);
+            if (Distance(point, on) <= radius) return point;
+        }
+        break;
     }
     return start->position;
 }

@@ -27,6 +27,8 @@ bool finite(glm::vec3 p) {
 
 /// Below this the agent is standing, and keeps the way it faces.
 constexpr float turningSpeed = 0.05f;
+/// Closer than this to where it stops, it has arrived.
+constexpr float arrived = 0.01f;
 
 dtCrowdAgentParams paramsFor(const NavMeshAgent& agent, float maxSpeed, int slot) {
     dtCrowdAgentParams params{};
@@ -36,10 +38,11 @@ dtCrowdAgentParams paramsFor(const NavMeshAgent& agent, float maxSpeed, int slot
     params.maxSpeed = maxSpeed;
     params.collisionQueryRange = params.radius * 12;
     params.pathOptimizationRange = params.radius * 30;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                         DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    // Agents steer round each other and are pushed apart when they touch; the crowd's separation,
+    // which keeps them metres apart, is left off.
+    params.updateFlags =
+        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     params.obstacleAvoidanceType = 0;
-    params.separationWeight = 2;
     params.queryFilterType = static_cast<unsigned char>(slot);
     return params;
 }
@@ -330,11 +333,14 @@ void NavMeshAgent::BeforeStep() {
         for (int i = 1; i < corners; ++i)
             left += Distance(Detail::Vec(&agent->cornerVerts[(i - 1) * 3]), Detail::Vec(&agent->cornerVerts[i * 3]));
         const float stopping = nonNegative(_stoppingDistance);
-        if (left <= stopping) {
+        if (left <= stopping + arrived) {
             speed = 0;
         } else if (_autoBraking) {
             // The speed from which the acceleration stops it at the stopping distance.
             speed = std::min(speed, std::sqrt(2 * nonNegative(_acceleration) * (left - stopping)));
+        } else if (const float slowing = 2 * nonNegative(_radius); left < slowing) {
+            // The crowd slows every agent down over its last two radii; this one keeps going.
+            speed *= std::min(slowing / left, 4.0f);
         }
     }
     if (!_paramsChanged && agent->params.maxSpeed == speed) return;

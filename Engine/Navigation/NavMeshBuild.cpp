@@ -143,8 +143,8 @@ struct Bake {
         Rasterize(triangles, areas, hf);
     }
 
-    /// Fills the columns the solid covers, from its lowest to its highest point, so nothing inside
-    /// it is walkable; the column's top takes the area of the shape's top.
+    /// Fills the columns the solid covers, from its lowest to its highest point, and makes whatever
+    /// ground lies in them unwalkable.
     void AddSolid(const NavMeshGeometry::Solid& solid, rcHeightfield& hf) {
         const int x0 = std::max(0, static_cast<int>(std::floor((solid.min.x - hf.bmin[0]) / cfg.cs)));
         const int z0 = std::max(0, static_cast<int>(std::floor((solid.min.z - hf.bmin[2]) / cfg.cs)));
@@ -158,11 +158,7 @@ struct Bake {
                                hf.bmin[2] + static_cast<float>(z1 + 1) * cfg.cs};
         check(rcCreateHeightfield(&ctx, *scratch, x1 - x0 + 1, z1 - z0 + 1, bmin, bmax, cfg.cs, cfg.ch),
               "making a heightfield");
-        std::vector<unsigned char> areas;
-        for (size_t t = 0; t + 2 < solid.triangles.size(); t += 3) {
-            const glm::vec3 &a = solid.triangles[t], &b = solid.triangles[t + 1], &c = solid.triangles[t + 2];
-            areas.push_back(solid.carve ? RC_NULL_AREA : AreaOf(a, b, c));
-        }
+        const std::vector<unsigned char> areas(solid.triangles.size() / 3, RC_NULL_AREA);
         Rasterize(solid.triangles, areas, *scratch);
         for (int z = 0; z < scratch->height; ++z) {
             for (int x = 0; x < scratch->width; ++x) {
@@ -173,10 +169,7 @@ struct Bake {
                     span = span->next;
                 const auto high = static_cast<unsigned short>(span->smax);
                 const int cx = x0 + x, cz = z0 + z;
-                check(rcAddSpan(&ctx, hf, cx, cz, low, high, static_cast<unsigned char>(span->area),
-                                cfg.walkableClimb),
-                      "adding a solid");
-                if (!solid.carve) continue;
+                check(rcAddSpan(&ctx, hf, cx, cz, low, high, RC_NULL_AREA, cfg.walkableClimb), "adding a solid");
                 for (rcSpan* s = hf.spans[cx + cz * hf.width]; s; s = s->next) {
                     if (s->smax >= low && s->smin <= high) s->area = RC_NULL_AREA;
                 }
@@ -224,14 +217,11 @@ struct Bake {
             AddTerrain(*terrain, *hf);
             any = true;
         }
-        for (int pass = 0; pass < 2; ++pass) {
-            for (const auto& solid : g.solids) {
-                if (solid.carve != (pass == 1) || !Overlaps(solid.min, solid.max, *hf)) continue;
-                AddSolid(solid, *hf);
-                any = any || !solid.carve;
-            }
-        }
         if (!any) return {nullptr, 0};
+        // After the ground, so that they can take it away.
+        for (const auto& solid : g.solids) {
+            if (Overlaps(solid.min, solid.max, *hf)) AddSolid(solid, *hf);
+        }
         Flood(*hf);
         rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
         rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
@@ -291,9 +281,9 @@ struct Bake {
 
 }  // namespace
 
-void NavMeshGeometry::AddSolid(std::vector<glm::vec3> triangles, bool carve) {
+void NavMeshGeometry::AddSolid(std::vector<glm::vec3> triangles) {
     if (triangles.empty()) return;
-    Solid solid{std::move(triangles), glm::vec3(0), glm::vec3(0), carve};
+    Solid solid{std::move(triangles), glm::vec3(0), glm::vec3(0)};
     solid.min = solid.max = solid.triangles[0];
     for (const glm::vec3& p : solid.triangles) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;
@@ -305,7 +295,7 @@ void NavMeshGeometry::AddSolid(std::vector<glm::vec3> triangles, bool carve) {
 
 std::unique_ptr<NavMeshData> BuildNavMeshData(const NavMeshSettings& settings, const NavMeshGeometry& geometry) {
     validate(settings);
-    // Everything that might be walked on or stood in, so that every tile shares one height range.
+    // The ground, and the height of an agent above it: every tile shares this range.
     glm::vec3 bmin(std::numeric_limits<float>::max()), bmax(std::numeric_limits<float>::lowest());
     for (const Terrain* terrain : geometry.terrains) {
         const std::vector<float>& heights = terrain->Heights();
@@ -313,11 +303,6 @@ std::unique_ptr<NavMeshData> BuildNavMeshData(const NavMeshSettings& settings, c
         const glm::vec3 corner = terrain->Position();
         bmin = glm::min(bmin, corner + glm::vec3(0, *low, 0));
         bmax = glm::max(bmax, corner + glm::vec3(terrain->Size(), *high, terrain->Size()));
-    }
-    for (const auto& solid : geometry.solids) {
-        if (solid.carve) continue;
-        bmin = glm::min(bmin, solid.min);
-        bmax = glm::max(bmax, solid.max);
     }
     auto data = std::make_unique<NavMeshData>();
     data->settings = settings;

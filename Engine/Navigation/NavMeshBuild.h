@@ -16,12 +16,10 @@ class Terrain;
 namespace Detail {
 
 struct NavMeshGeometry {
-    /// A convex volume as a triangle soup in world space. Its top is walkable where flat enough;
-    /// a carved one is never walkable, nor is anything inside it.
+    /// A convex volume as a triangle soup in world space: nothing in it or on it is walkable.
     struct Solid {
         std::vector<glm::vec3> triangles;
         glm::vec3 min{0}, max{0};
-        bool carve = false;
     };
     /// Ground below `level` within the square is under water.
     struct WaterArea {
@@ -32,7 +30,7 @@ struct NavMeshGeometry {
     std::vector<Solid> solids;
     std::vector<WaterArea> waters;
 
-    void AddSolid(std::vector<glm::vec3> triangles, bool carve);
+    void AddSolid(std::vector<glm::vec3> triangles);
 };
 
 /// Gathers, from these roots and their active descendants, the terrains and static solid colliders

@@ -26,9 +26,14 @@ int NavMeshData::FilterSlot(int areaMask) {
 
 dtPolyRef NavMeshData::Nearest(glm::vec3 point, glm::vec3 halfExtents, const dtQueryFilter& filter,
                                glm::vec3& nearest) const {
+    // The mesh lies up to a voxel above the ground it was baked from, and Detour may answer with a
+    // polygon whose bounds overlap the box but whose nearest point lies outside it.
+    const glm::vec3 search = halfExtents + glm::vec3(0, 2 * settings.cellHeight, 0);
     dtPolyRef ref = 0;
-    if (dtStatusFailed(query->findNearestPoly(Ptr(point), Ptr(halfExtents), &filter, &ref, &nearest.x))) return 0;
-    return ref;
+    if (dtStatusFailed(query->findNearestPoly(Ptr(point), Ptr(search), &filter, &ref, &nearest.x)) || !ref) return 0;
+    nearest.y = GroundHeight(nearest);
+    const glm::vec3 off = glm::abs(nearest - point);
+    return off.x <= halfExtents.x && off.y <= halfExtents.y && off.z <= halfExtents.z ? ref : 0;
 }
 
 bool NavMeshData::Path(glm::vec3 from, glm::vec3 to, glm::vec3 reach, const dtQueryFilter& filter,
@@ -52,8 +57,11 @@ bool NavMeshData::Path(glm::vec3 from, glm::vec3 to, glm::vec3 reach, const dtQu
     if (dtStatusFailed(query->findStraightPath(Ptr(start), Ptr(end), polys.data(), count, corners.data(), nullptr,
                                                nullptr, &cornerCount, maxCorners)))
         return false;
-    for (int i = 0; i < cornerCount; ++i)
-        path.corners.push_back(Vec(&corners[static_cast<size_t>(i) * 3]));
+    for (int i = 0; i < cornerCount; ++i) {
+        glm::vec3 corner = Vec(&corners[static_cast<size_t>(i) * 3]);
+        corner.y = GroundHeight(corner);
+        path.corners.push_back(corner);
+    }
     path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
     return true;
 }

@@ -62,7 +62,8 @@ struct NavMeshData {
     int FilterSlot(int areaMask);
     /// Half extents within which a point counts as on the mesh for an agent of this size.
     static glm::vec3 Reach(float radius, float height) { return {2 * radius + 0.1f, height, 2 * radius + 0.1f}; }
-    /// The polygon nearest the point within the half extents, and the point on it.
+    /// The polygon nearest the point within the half extents, and the point on it (on the ground, where
+    /// that is a terrain); 0 when there is none.
     dtPolyRef Nearest(glm::vec3 point, glm::vec3 halfExtents, const dtQueryFilter& filter,
                       glm::vec3& nearest) const;
     /// A path between two points that each lie within `reach` of this mesh; false when one does not.

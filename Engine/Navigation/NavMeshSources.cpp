@@ -67,13 +67,13 @@ struct Collector {
                 const float half = water->Size() / 2;
                 geometry.waters.push_back({water->Level(), {p.x - half, p.z - half}, {p.x + half, p.z + half}});
             } else if (const auto* obstacle = dynamic_cast<const NavMeshObstacle*>(component.get())) {
-                geometry.AddSolid(obstacleVolume(*obstacle), true);
+                geometry.AddSolid(obstacleVolume(*obstacle));
             } else if (!onLayer) {
                 continue;
             } else if (const auto* terrain = dynamic_cast<const Terrain*>(component.get())) {
                 geometry.terrains.push_back(terrain);
             } else if (const auto* collider = dynamic_cast<const Collider*>(component.get()); collider && !insideAgent) {
-                geometry.AddSolid(colliderVolume(*collider), false);
+                geometry.AddSolid(colliderVolume(*collider));
             }
         }
         for (const auto& child : entity.Children()) {

@@ -11,10 +11,10 @@ namespace Detail {
 struct NavMeshData;
 }
 
-/// Bakes the navigation mesh of the scene: the walkable ground of every terrain and the tops of static
-/// colliders on its layers, less what agents of its size cannot reach or stand in: slopes steeper than
-/// maxSlope, steps higher than maxClimb, gaps lower than the agent, ground under a water's level, the
-/// volumes of NavMeshObstacles, and a band of the agent's radius along every edge.
+/// Bakes the navigation mesh of the scene: the ground of every terrain on its layers, less what agents
+/// of its size cannot walk or stand on: slopes steeper than maxSlope, steps higher than maxClimb, gaps
+/// lower than the agent, ground under a water's level, the volumes of the static solid colliders on its
+/// layers and of every NavMeshObstacle, and a band of the agent's radius along every edge.
 ///
 /// Enabled while a scene loads, it bakes when the whole scene has woken (so it sees what other
 /// components made as they woke), before the first frame; enabled later, before the next frame.
