@@ -42,8 +42,10 @@ std::vector<glm::vec3> CapsuleTriangles(glm::vec3 center, glm::vec3 axis, float 
     for (int end = -1; end <= 1; end += 2) {
         for (int r = 0; r <= rings; ++r) {
             const int step = end < 0 ? r : rings - r;  // 0 at the equator
-            const float latitude = static_cast<float>(end) * (Pi / 2) * static_cast<float>(rings - step) / rings;
-            const glm::vec3 ringCenter = center + up * (static_cast<float>(end) * half + grown * std::sin(latitude));
+            const float latitude =
+                static_cast<float>(end) * (Pi / 2) * static_cast<float>(rings - step) / rings;
+            const glm::vec3 ringCenter =
+                center + up * (static_cast<float>(end) * half + grown * std::sin(latitude));
             const float ringRadius = grown * std::cos(latitude);
             std::vector<glm::vec3> ring;
             for (int a = 0; a < around; ++a) {

@@ -47,7 +47,8 @@ std::optional<NavMeshHit> NavMesh::SamplePosition(glm::vec3 point, float maxDist
     for (NavMeshSurface* surface : surfaces()) {
         const Detail::NavMeshData& data = *surface->Data();
         // A box no larger than needed to take in the whole mesh from here.
-        const glm::vec3 span = glm::max(glm::abs(point - data.boundsMin), glm::abs(point - data.boundsMax)) + 1.0f;
+        const glm::vec3 span =
+            glm::max(glm::abs(point - data.boundsMin), glm::abs(point - data.boundsMax)) + 1.0f;
         const glm::vec3 half = glm::min(glm::vec3(maxDistance), span);
         glm::vec3 nearest;
         const dtPolyRef ref = data.Nearest(point, half, filter, nearest);
@@ -71,7 +72,8 @@ bool NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to, int areaMask, NavMeshP
     for (NavMeshSurface* surface : surfaces()) {
         const Detail::NavMeshData& data = *surface->Data();
         glm::vec3 nearest;
-        const glm::vec3 reach = Detail::NavMeshData::Reach(data.settings.agentRadius, data.settings.agentHeight);
+        const glm::vec3 reach =
+            Detail::NavMeshData::Reach(data.settings.agentRadius, data.settings.agentHeight);
         if (!data.Nearest(from, reach, filter, nearest)) continue;
         if (const float d = Distance(from, nearest); d < nearestDistance) {
             nearestDistance = d;
@@ -79,8 +81,9 @@ bool NavMesh::CalculatePath(glm::vec3 from, glm::vec3 to, int areaMask, NavMeshP
         }
     }
     if (!chosen) return false;
-    return chosen->Path(from, to, Detail::NavMeshData::Reach(chosen->settings.agentRadius, chosen->settings.agentHeight),
-                        filter, path);
+    return chosen->Path(
+        from, to, Detail::NavMeshData::Reach(chosen->settings.agentRadius, chosen->settings.agentHeight),
+        filter, path);
 }
 
 std::optional<glm::vec3> NavMesh::RandomPoint(glm::vec3 center, float radius, int areaMask) {

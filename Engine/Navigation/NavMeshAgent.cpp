@@ -40,8 +40,8 @@ dtCrowdAgentParams paramsFor(const NavMeshAgent& agent, float maxSpeed, int slot
     params.pathOptimizationRange = params.radius * 30;
     // Agents steer round each other and are pushed apart when they touch; the crowd's separation,
     // which keeps them metres apart, is left off.
-    params.updateFlags =
-        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS |
+                         DT_CROWD_OPTIMIZE_TOPO;
     params.obstacleAvoidanceType = 0;
     params.queryFilterType = static_cast<unsigned char>(slot);
     return params;
@@ -50,8 +50,9 @@ dtCrowdAgentParams paramsFor(const NavMeshAgent& agent, float maxSpeed, int slot
 int slotFor(Detail::NavMeshData& data, const NavMeshAgent& agent) {
     const int slot = data.FilterSlot(agent.AreaMask());
     if (slot >= 0) return slot;
-    Log::Error("a navigation mesh tells apart at most 16 area masks among its agents; this one walks all areas",
-               agent.Path());
+    Log::Error(
+        "a navigation mesh tells apart at most 16 area masks among its agents; this one walks all areas",
+        agent.Path());
     return 0;
 }
 
@@ -77,7 +78,8 @@ void NavMeshAgent::Describe(Type<NavMeshAgent>& type) {
         .Operation("SetDestination", static_cast<bool (Agent::*)(Transform*)>(&Agent::SetDestination))
         .Operation("Warp", &Agent::Warp)
         .Operation("ResetPath", &Agent::ResetPath)
-        .Property("destination", &Agent::Destination, static_cast<bool (Agent::*)(glm::vec3)>(&Agent::SetDestination))
+        .Property("destination", &Agent::Destination,
+                  static_cast<bool (Agent::*)(glm::vec3)>(&Agent::SetDestination))
         .Property("speed", &Agent::Speed, &Agent::SetSpeed)
         .Property("acceleration", &Agent::Acceleration, &Agent::SetAcceleration)
         .Property("angularSpeed", &Agent::AngularSpeed, &Agent::SetAngularSpeed)
@@ -154,10 +156,12 @@ bool NavMeshAgent::Place(glm::vec3 position, bool keepDestination) {
     if (!best) return false;
     Leave();
     Detail::NavMeshData& data = *best->Data();
-    const dtCrowdAgentParams params = paramsFor(*this, _stopped ? 0 : nonNegative(_speed), slotFor(data, *this));
+    const dtCrowdAgentParams params =
+        paramsFor(*this, _stopped ? 0 : nonNegative(_speed), slotFor(data, *this));
     const int index = data.crowd->addAgent(Detail::Ptr(point), &params);
     if (index < 0) {
-        Log::Error("a navigation mesh takes at most " + std::to_string(Detail::crowdCapacity) + " agents", Path());
+        Log::Error("a navigation mesh takes at most " + std::to_string(Detail::crowdCapacity) + " agents",
+                   Path());
         return false;
     }
     _surface = best;
@@ -239,8 +243,8 @@ bool NavMeshAgent::CalculatePath(glm::vec3 target, NavMeshPath& path) const {
     const dtCrowdAgent* agent = Agent();
     if (!agent) return false;
     const Detail::NavMeshData& data = *Data();
-    return data.Path(Detail::Vec(agent->npos), target, Reach(), *data.crowd->getFilter(agent->params.queryFilterType),
-                     path);
+    return data.Path(Detail::Vec(agent->npos), target, Reach(),
+                     *data.crowd->getFilter(agent->params.queryFilterType), path);
 }
 
 bool NavMeshAgent::IsOnNavMesh() const {
@@ -331,7 +335,8 @@ void NavMeshAgent::BeforeStep() {
         (agent->cornerFlags[corners - 1] & DT_STRAIGHTPATH_END)) {
         float left = Distance(Detail::Vec(agent->npos), Detail::Vec(agent->cornerVerts));
         for (int i = 1; i < corners; ++i)
-            left += Distance(Detail::Vec(&agent->cornerVerts[(i - 1) * 3]), Detail::Vec(&agent->cornerVerts[i * 3]));
+            left += Distance(Detail::Vec(&agent->cornerVerts[(i - 1) * 3]),
+                             Detail::Vec(&agent->cornerVerts[i * 3]));
         const float stopping = nonNegative(_stoppingDistance);
         if (left <= stopping + arrived) {
             speed = 0;

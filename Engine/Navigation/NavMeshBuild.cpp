@@ -53,9 +53,11 @@ void validate(const NavMeshSettings& s) {
         throw std::invalid_argument("a navigation cell is 0.05 to 10 m across and 0.02 to 10 m high");
     if (!within(s.agentRadius, 0, 100) || !within(s.agentHeight, s.cellHeight, 1000) ||
         !within(s.agentMaxClimb, 0, 1000) || !within(s.agentMaxSlope, 0, 89.9f))
-        throw std::invalid_argument("a navigation agent needs a radius and climb of 0 or more, a height of at "
-                                    "least a cell and a slope below 90 degrees");
-    if (s.tileSize < 16 || s.tileSize > 1024) throw std::invalid_argument("a navigation tile is 16 to 1024 cells");
+        throw std::invalid_argument(
+            "a navigation agent needs a radius and climb of 0 or more, a height of at "
+            "least a cell and a slope below 90 degrees");
+    if (s.tileSize < 16 || s.tileSize > 1024)
+        throw std::invalid_argument("a navigation tile is 16 to 1024 cells");
     if (!within(s.minRegionArea, 0, 1e6f)) throw std::invalid_argument("a negative minimum region area");
     if (s.area < 0 || s.area >= maxAreas) throw std::invalid_argument("a navigation area is 0 to 15");
 }
@@ -123,14 +125,16 @@ struct Bake {
         cellRange(hf.bmin[0], hf.bmax[0], corner.x, i0, i1);
         cellRange(hf.bmin[2], hf.bmax[2], corner.z, j0, j1);
         auto point = [&](int i, int j) {
-            return corner + glm::vec3(static_cast<float>(i) * step, heights[static_cast<size_t>(j) * (n + 1) + i],
+            return corner + glm::vec3(static_cast<float>(i) * step,
+                                      heights[static_cast<size_t>(j) * (n + 1) + i],
                                       static_cast<float>(j) * step);
         };
         std::vector<glm::vec3> triangles;
         std::vector<unsigned char> areas;
         for (int j = j0; j < j1; ++j) {
             for (int i = i0; i < i1; ++i) {
-                const glm::vec3 a = point(i, j), b = point(i + 1, j), c = point(i + 1, j + 1), d = point(i, j + 1);
+                const glm::vec3 a = point(i, j), b = point(i + 1, j), c = point(i + 1, j + 1),
+                                d = point(i, j + 1);
                 // The diagonals alternate as the terrain draws them.
                 const bool flip = ((i + j) & 1) != 0;
                 const glm::vec3 tris[2][3] = {{a, flip ? d : c, b}, {flip ? b : a, d, c}};
@@ -148,8 +152,10 @@ struct Bake {
     void AddSolid(const NavMeshGeometry::Solid& solid, rcHeightfield& hf) {
         const int x0 = std::max(0, static_cast<int>(std::floor((solid.min.x - hf.bmin[0]) / cfg.cs)));
         const int z0 = std::max(0, static_cast<int>(std::floor((solid.min.z - hf.bmin[2]) / cfg.cs)));
-        const int x1 = std::min(hf.width - 1, static_cast<int>(std::floor((solid.max.x - hf.bmin[0]) / cfg.cs)));
-        const int z1 = std::min(hf.height - 1, static_cast<int>(std::floor((solid.max.z - hf.bmin[2]) / cfg.cs)));
+        const int x1 =
+            std::min(hf.width - 1, static_cast<int>(std::floor((solid.max.x - hf.bmin[0]) / cfg.cs)));
+        const int z1 =
+            std::min(hf.height - 1, static_cast<int>(std::floor((solid.max.z - hf.bmin[2]) / cfg.cs)));
         if (x0 > x1 || z0 > z1) return;
         Heightfield scratch(rcAllocHeightfield());
         const float bmin[3] = {hf.bmin[0] + static_cast<float>(x0) * cfg.cs, hf.bmin[1],
@@ -169,7 +175,8 @@ struct Bake {
                     span = span->next;
                 const auto high = static_cast<unsigned short>(span->smax);
                 const int cx = x0 + x, cz = z0 + z;
-                check(rcAddSpan(&ctx, hf, cx, cz, low, high, RC_NULL_AREA, cfg.walkableClimb), "adding a solid");
+                check(rcAddSpan(&ctx, hf, cx, cz, low, high, RC_NULL_AREA, cfg.walkableClimb),
+                      "adding a solid");
                 for (rcSpan* s = hf.spans[cx + cz * hf.width]; s; s = s->next) {
                     if (s->smax >= low && s->smin <= high) s->area = RC_NULL_AREA;
                 }
@@ -186,8 +193,8 @@ struct Bake {
                 for (rcSpan* s = hf.spans[x + z * hf.width]; s; s = s->next) {
                     const float top = hf.bmin[1] + static_cast<float>(s->smax) * cfg.ch;
                     for (const auto& water : g.waters) {
-                        if (top < water.level && p.x >= water.min.x && p.x <= water.max.x && p.y >= water.min.y &&
-                            p.y <= water.max.y)
+                        if (top < water.level && p.x >= water.min.x && p.x <= water.max.x &&
+                            p.y >= water.min.y && p.y <= water.max.y)
                             s->area = RC_NULL_AREA;
                     }
                 }
@@ -212,7 +219,8 @@ struct Bake {
               "making a heightfield");
         bool any = false;
         for (const Terrain* terrain : g.terrains) {
-            const glm::vec3 corner = terrain->Position(), far = corner + glm::vec3(terrain->Size(), 0, terrain->Size());
+            const glm::vec3 corner = terrain->Position(),
+                            far = corner + glm::vec3(terrain->Size(), 0, terrain->Size());
             if (!Overlaps(corner, far, *hf)) continue;
             AddTerrain(*terrain, *hf);
             any = true;
@@ -228,12 +236,15 @@ struct Bake {
         rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
 
         CompactHeightfield chf(rcAllocCompactHeightfield());
-        check(rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf), "compacting");
+        check(rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf),
+              "compacting");
         check(rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf), "eroding");
         check(rcBuildDistanceField(&ctx, *chf), "building the distance field");
-        check(rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea), "building regions");
+        check(rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea),
+              "building regions");
         ContourSet contours(rcAllocContourSet());
-        check(rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours), "tracing contours");
+        check(rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours),
+              "tracing contours");
         if (contours->nconts == 0) return {nullptr, 0};
         PolyMesh polys(rcAllocPolyMesh());
         check(rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *polys), "building polygons");
@@ -241,7 +252,8 @@ struct Bake {
         if (polys->nverts >= 0xFFFF || polys->npolys > maxPolys)
             throw std::runtime_error("a navigation tile holds too many polygons; make the tiles smaller");
         PolyMeshDetail detail(rcAllocPolyMeshDetail());
-        check(rcBuildPolyMeshDetail(&ctx, *polys, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail),
+        check(rcBuildPolyMeshDetail(&ctx, *polys, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                                    *detail),
               "building the detail mesh");
         for (int i = 0; i < polys->npolys; ++i) {
             const int area = polys->areas[i] - 1;  // back from Recast's ids to ours
@@ -293,7 +305,8 @@ void NavMeshGeometry::AddSolid(std::vector<glm::vec3> triangles) {
     solids.push_back(std::move(solid));
 }
 
-std::unique_ptr<NavMeshData> BuildNavMeshData(const NavMeshSettings& settings, const NavMeshGeometry& geometry) {
+std::unique_ptr<NavMeshData> BuildNavMeshData(const NavMeshSettings& settings,
+                                              const NavMeshGeometry& geometry) {
     validate(settings);
     // The ground, and the height of an agent above it: every tile shares this range.
     glm::vec3 bmin(std::numeric_limits<float>::max()), bmax(std::numeric_limits<float>::lowest());
@@ -316,7 +329,8 @@ std::unique_ptr<NavMeshData> BuildNavMeshData(const NavMeshSettings& settings, c
     data->boundsMax = bmax;
 
     Bake bake(settings, geometry, bmin, bmax);
-    const double cells = std::ceil((bmax.x - bmin.x) / bake.tileWorld), rows = std::ceil((bmax.z - bmin.z) / bake.tileWorld);
+    const double cells = std::ceil((bmax.x - bmin.x) / bake.tileWorld),
+                 rows = std::ceil((bmax.z - bmin.z) / bake.tileWorld);
     if (cells * rows > static_cast<double>(1 << maxTileBits))
         throw std::invalid_argument("the navigation mesh would need more than 16384 tiles; make them larger");
     const int tilesX = std::max(1, static_cast<int>(cells)), tilesZ = std::max(1, static_cast<int>(rows));
@@ -328,7 +342,8 @@ std::unique_ptr<NavMeshData> BuildNavMeshData(const NavMeshSettings& settings, c
     data->mesh = dtAllocNavMesh();
     data->query = dtAllocNavMeshQuery();
     data->crowd = dtAllocCrowd();
-    if (!data->mesh || !data->query || !data->crowd) throw std::runtime_error("out of memory for the navigation mesh");
+    if (!data->mesh || !data->query || !data->crowd)
+        throw std::runtime_error("out of memory for the navigation mesh");
     dtNavMeshParams params{};
     rcVcopy(params.orig, &bmin.x);
     params.tileWidth = params.tileHeight = bake.tileWorld;

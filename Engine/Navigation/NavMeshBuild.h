@@ -39,7 +39,8 @@ NavMeshGeometry CollectGeometry(const std::vector<Entity*>& roots, uint32_t laye
 
 /// Bakes the tiles, the query and the crowd. Throws std::invalid_argument for settings that cannot be
 /// baked and std::runtime_error when a step of the bake fails.
-std::unique_ptr<NavMeshData> BuildNavMeshData(const NavMeshSettings& settings, const NavMeshGeometry& geometry);
+std::unique_ptr<NavMeshData> BuildNavMeshData(const NavMeshSettings& settings,
+                                              const NavMeshGeometry& geometry);
 
 }  // namespace Detail
 }  // namespace Engine

@@ -30,7 +30,8 @@ dtPolyRef NavMeshData::Nearest(glm::vec3 point, glm::vec3 halfExtents, const dtQ
     // polygon whose bounds overlap the box but whose nearest point lies outside it.
     const glm::vec3 search = halfExtents + glm::vec3(0, 2 * settings.cellHeight, 0);
     dtPolyRef ref = 0;
-    if (dtStatusFailed(query->findNearestPoly(Ptr(point), Ptr(search), &filter, &ref, &nearest.x)) || !ref) return 0;
+    if (dtStatusFailed(query->findNearestPoly(Ptr(point), Ptr(search), &filter, &ref, &nearest.x)) || !ref)
+        return 0;
     nearest.y = GroundHeight(nearest);
     const glm::vec3 off = glm::abs(nearest - point);
     return off.x <= halfExtents.x && off.y <= halfExtents.y && off.z <= halfExtents.z ? ref : 0;
@@ -46,7 +47,8 @@ bool NavMeshData::Path(glm::vec3 from, glm::vec3 to, glm::vec3 reach, const dtQu
     if (!last) return false;
     std::vector<dtPolyRef> polys(maxPolys);
     int count = 0;
-    if (dtStatusFailed(query->findPath(first, last, Ptr(start), Ptr(end), &filter, polys.data(), &count, maxPolys)) ||
+    if (dtStatusFailed(
+            query->findPath(first, last, Ptr(start), Ptr(end), &filter, polys.data(), &count, maxPolys)) ||
         count == 0)
         return false;
     // Short of the goal, the path ends at the point of its last polygon nearest the goal.
@@ -54,8 +56,8 @@ bool NavMeshData::Path(glm::vec3 from, glm::vec3 to, glm::vec3 reach, const dtQu
     if (partial) query->closestPointOnPoly(polys[count - 1], Ptr(to), &end.x, nullptr);
     std::vector<float> corners(maxCorners * 3);
     int cornerCount = 0;
-    if (dtStatusFailed(query->findStraightPath(Ptr(start), Ptr(end), polys.data(), count, corners.data(), nullptr,
-                                               nullptr, &cornerCount, maxCorners)))
+    if (dtStatusFailed(query->findStraightPath(Ptr(start), Ptr(end), polys.data(), count, corners.data(),
+                                               nullptr, nullptr, &cornerCount, maxCorners)))
         return false;
     for (int i = 0; i < cornerCount; ++i) {
         glm::vec3 corner = Vec(&corners[static_cast<size_t>(i) * 3]);

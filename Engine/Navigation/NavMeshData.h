@@ -61,13 +61,16 @@ struct NavMeshData {
     /// The crowd's filter slot for an area mask, made when first asked for; -1 when all are taken.
     int FilterSlot(int areaMask);
     /// Half extents within which a point counts as on the mesh for an agent of this size.
-    static glm::vec3 Reach(float radius, float height) { return {2 * radius + 0.1f, height, 2 * radius + 0.1f}; }
+    static glm::vec3 Reach(float radius, float height) {
+        return {2 * radius + 0.1f, height, 2 * radius + 0.1f};
+    }
     /// The polygon nearest the point within the half extents, and the point on it (on the ground, where
     /// that is a terrain); 0 when there is none.
     dtPolyRef Nearest(glm::vec3 point, glm::vec3 halfExtents, const dtQueryFilter& filter,
                       glm::vec3& nearest) const;
     /// A path between two points that each lie within `reach` of this mesh; false when one does not.
-    bool Path(glm::vec3 from, glm::vec3 to, glm::vec3 reach, const dtQueryFilter& filter, NavMeshPath& path) const;
+    bool Path(glm::vec3 from, glm::vec3 to, glm::vec3 reach, const dtQueryFilter& filter,
+              NavMeshPath& path) const;
     /// The height of the baked ground under a point when it lies within the surface's climb of `y`.
     float GroundHeight(glm::vec3 point) const;
 };

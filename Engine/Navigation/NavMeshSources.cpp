@@ -19,7 +19,8 @@ float largest(glm::vec3 v) {
 
 /// A static solid collider's volume; empty for triggers, moving bodies and the ground itself.
 std::vector<glm::vec3> colliderVolume(const Collider& collider) {
-    if (collider.IsTrigger() || collider.AttachedRigidbody() || dynamic_cast<const TerrainCollider*>(&collider))
+    if (collider.IsTrigger() || collider.AttachedRigidbody() ||
+        dynamic_cast<const TerrainCollider*>(&collider))
         return {};
     const Transform& transform = collider.GetTransform();
     if (const auto* box = dynamic_cast<const BoxCollider*>(&collider))
@@ -65,14 +66,16 @@ struct Collector {
             if (const auto* water = dynamic_cast<const Water*>(component.get())) {
                 const glm::vec3 p = water->GetTransform().Position();
                 const float half = water->Size() / 2;
-                geometry.waters.push_back({water->Level(), {p.x - half, p.z - half}, {p.x + half, p.z + half}});
+                geometry.waters.push_back(
+                    {water->Level(), {p.x - half, p.z - half}, {p.x + half, p.z + half}});
             } else if (const auto* obstacle = dynamic_cast<const NavMeshObstacle*>(component.get())) {
                 geometry.AddSolid(obstacleVolume(*obstacle));
             } else if (!onLayer) {
                 continue;
             } else if (const auto* terrain = dynamic_cast<const Terrain*>(component.get())) {
                 geometry.terrains.push_back(terrain);
-            } else if (const auto* collider = dynamic_cast<const Collider*>(component.get()); collider && !insideAgent) {
+            } else if (const auto* collider = dynamic_cast<const Collider*>(component.get());
+                       collider && !insideAgent) {
                 geometry.AddSolid(colliderVolume(*collider));
             }
         }

@@ -91,7 +91,8 @@ void Navigation::BakePending() {
     std::vector<Ref<NavMeshSurface>> pending = std::move(_pending);
     _pending.clear();
     for (const Ref<NavMeshSurface>& ref : pending) {
-        if (NavMeshSurface* surface = ref.Get(); surface && surface->IsActiveAndEnabled()) surface->BuildNavMesh();
+        if (NavMeshSurface* surface = ref.Get(); surface && surface->IsActiveAndEnabled())
+            surface->BuildNavMesh();
     }
 }
 

@@ -9,9 +9,10 @@
 namespace Engine {
 
 void RegisterNavigationTypes() {
-    Enums::Add<NavMeshPathStatus>("Engine.NavMeshPathStatus", {{"PathComplete", NavMeshPathStatus::PathComplete},
-                                                               {"PathPartial", NavMeshPathStatus::PathPartial},
-                                                               {"PathInvalid", NavMeshPathStatus::PathInvalid}});
+    Enums::Add<NavMeshPathStatus>("Engine.NavMeshPathStatus",
+                                  {{"PathComplete", NavMeshPathStatus::PathComplete},
+                                   {"PathPartial", NavMeshPathStatus::PathPartial},
+                                   {"PathInvalid", NavMeshPathStatus::PathInvalid}});
     NavMeshObstacle::RegisterEnums();
     Register<NavMeshSurface>("Engine.NavMeshSurface");
     Register<NavMeshAgent>("Engine.NavMeshAgent");

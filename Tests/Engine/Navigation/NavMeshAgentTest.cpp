@@ -62,7 +62,8 @@ TEST_F(NavigationTest, AutoBrakingStopsAtTheDestinationAndTheStoppingDistanceSho
         bool braking;
         float stopping;
     };
-    const Case cases[] = {{"braking", 10, true, 0}, {"braking short", 14, true, 2}, {"coasting", -14, false, 0}};
+    const Case cases[] = {
+        {"braking", 10, true, 0}, {"braking short", 14, true, 2}, {"coasting", -14, false, 0}};
     std::vector<Engine::NavMeshAgent*> agents;
     for (const Case& c : cases) {
         Engine::NavMeshAgent& agent = AddAgent(c.name, {-18, 1, c.z});

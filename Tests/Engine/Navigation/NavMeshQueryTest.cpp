@@ -89,7 +89,8 @@ TEST_F(NavigationTest, APathAroundTheBoxIsCompleteAndKeepsItsRadiusFromIt) {
 
 TEST_F(NavigationTest, APathToTheIslandIsPartialAndOneOffTheMeshIsInvalid) {
     MakeField();
-    EXPECT_TRUE(NavMesh::SamplePosition({17, 1, 0}, 0.5f, NavMesh::AllAreas)) << "the island has its own mesh";
+    EXPECT_TRUE(NavMesh::SamplePosition({17, 1, 0}, 0.5f, NavMesh::AllAreas))
+        << "the island has its own mesh";
 
     NavMeshPath path;
     ASSERT_TRUE(NavMesh::CalculatePath({-6, 1, 5}, {17, 1, 0}, NavMesh::AllAreas, path));

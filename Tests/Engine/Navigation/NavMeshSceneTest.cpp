@@ -52,7 +52,8 @@ TEST_F(NavMeshSceneTest, ASceneBakesItsSurfaceWhenEverythingHasWoken) {
     ASSERT_EQ(crates.Children().size(), 3u);
     for (const auto& copy : crates.Children()) {
         const glm::vec3 p = copy->GetTransform().Position();
-        EXPECT_FALSE(Engine::NavMesh::SamplePosition({p.x, 0, p.z}, 1, Engine::NavMesh::AllAreas)) << p.x << ", " << p.z;
+        EXPECT_FALSE(Engine::NavMesh::SamplePosition({p.x, 0, p.z}, 1, Engine::NavMesh::AllAreas))
+            << p.x << ", " << p.z;
         EXPECT_TRUE(Engine::NavMesh::SamplePosition({p.x, 0, p.z}, 2.5f, Engine::NavMesh::AllAreas));
     }
     EXPECT_FALSE(Engine::NavMesh::SamplePosition({12, 0, 12}, 1.5f, Engine::NavMesh::AllAreas))
