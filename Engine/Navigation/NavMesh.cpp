@@ -53,6 +53,7 @@ std::optional<NavMeshHit> NavMesh::SamplePosition(glm::vec3 point, float maxDist
         glm::vec3 nearest;
         const dtPolyRef ref = data.Nearest(point, half, filter, nearest);
         if (!ref) continue;
+        nearest.y = data.GroundHeight(nearest);
         const float distance = Distance(point, nearest);
         if (distance > maxDistance || (best && best->distance <= distance)) continue;
         unsigned char area = 0;
@@ -103,8 +104,9 @@ std::optional<glm::vec3> NavMesh::RandomPoint(glm::vec3 center, float radius, in
             if (dtStatusFailed(data.query->findRandomPointAroundCircle(from, Detail::Ptr(on), radius, &filter,
                                                                        randomFraction, &ref, &point.x)))
                 break;
+            if (Distance(point, on) > radius) continue;
             point.y = data.GroundHeight(point);
-            if (Distance(point, on) <= radius) return point;
+            return point;
         }
         break;
     }

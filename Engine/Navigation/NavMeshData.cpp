@@ -32,8 +32,7 @@ dtPolyRef NavMeshData::Nearest(glm::vec3 point, glm::vec3 halfExtents, const dtQ
     dtPolyRef ref = 0;
     if (dtStatusFailed(query->findNearestPoly(Ptr(point), Ptr(search), &filter, &ref, &nearest.x)) || !ref)
         return 0;
-    nearest.y = GroundHeight(nearest);
-    const glm::vec3 off = glm::abs(nearest - point);
+    const glm::vec3 off = glm::abs(glm::vec3(nearest.x, GroundHeight(nearest), nearest.z) - point);
     return off.x <= halfExtents.x && off.y <= halfExtents.y && off.z <= halfExtents.z ? ref : 0;
 }
 

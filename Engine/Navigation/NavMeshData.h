@@ -64,8 +64,8 @@ struct NavMeshData {
     static glm::vec3 Reach(float radius, float height) {
         return {2 * radius + 0.1f, height, 2 * radius + 0.1f};
     }
-    /// The polygon nearest the point within the half extents, and the point on it (on the ground, where
-    /// that is a terrain); 0 when there is none.
+    /// The polygon nearest the point within the half extents (measured from the ground under the mesh,
+    /// where that is a terrain), and the point of the mesh on it; 0 when there is none.
     dtPolyRef Nearest(glm::vec3 point, glm::vec3 halfExtents, const dtQueryFilter& filter,
                       glm::vec3& nearest) const;
     /// A path between two points that each lie within `reach` of this mesh; false when one does not.

@@ -85,6 +85,7 @@ TEST_F(NavigationTest, AutoBrakingStopsAtTheDestinationAndTheStoppingDistanceSho
     EXPECT_LT(farthest[0], -8 + 0.05f) << "it does not overshoot";
     EXPECT_NEAR(agents[0]->GetTransform().Position().x, -8, 0.05f);
     EXPECT_LT(glm::length(agents[0]->Velocity()), 0.05f);
+    EXPECT_LT(agents[0]->RemainingDistance(), 0.05f);
     EXPECT_NEAR(agents[1]->GetTransform().Position().x, -10, 0.25f) << "it stops 2 m short";
     EXPECT_LT(farthest[1], -10 + 0.25f);
     EXPECT_LT(speedNearGoal[0], 0.6f * agents[0]->Speed()) << "braking begins before the goal";
