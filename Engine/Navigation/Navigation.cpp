@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Engine/Core/Lifecycle.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Navigation/NavMeshData.h"
 #include "Engine/Navigation/NavMeshSurface.h"
@@ -98,14 +99,17 @@ void Navigation::BakePending() {
 
 void Navigation::Advance(float seconds) {
     if (seconds <= 0) return;
+    // A fault in one agent (a terrain that cannot be read, say) is logged with it; the rest go on.
     std::vector<Ref<NavMeshAgent>> agents = _agents;
     for (const Ref<NavMeshAgent>& ref : agents) {
-        if (NavMeshAgent* agent = ref.Get()) agent->BeforeStep();
+        if (NavMeshAgent* agent = ref.Get())
+            Lifecycle::Guard("navigation", agent, [agent] { agent->BeforeStep(); });
     }
     for (NavMeshSurface* surface : BakedSurfaces())
         surface->Data()->crowd->update(seconds, nullptr);
     for (const Ref<NavMeshAgent>& ref : agents) {
-        if (NavMeshAgent* agent = ref.Get()) agent->AfterStep(seconds);
+        if (NavMeshAgent* agent = ref.Get())
+            Lifecycle::Guard("navigation", agent, [agent, seconds] { agent->AfterStep(seconds); });
     }
 }
 
