@@ -43,6 +43,12 @@ using ContourSet = Owned<rcContourSet, rcFreeContourSet>;
 using PolyMesh = Owned<rcPolyMesh, rcFreePolyMesh>;
 using PolyMeshDetail = Owned<rcPolyMeshDetail, rcFreePolyMeshDetail>;
 
+/// The cell a coordinate in cells falls in, kept within 0 to last (before converting, so that a far
+/// coordinate cannot overflow the integer).
+int cellIndex(float cells, int last) {
+    return static_cast<int>(std::floor(std::clamp(cells, 0.0f, static_cast<float>(last))));
+}
+
 void check(bool ok, const char* step) {
     if (!ok) throw std::runtime_error(std::string("the navigation mesh bake failed ") + step);
 }
@@ -118,8 +124,8 @@ struct Bake {
         const int n = terrain.GridSize();
         const std::vector<float>& heights = terrain.Heights();
         auto cellRange = [&](float lo, float hi, float base, int& first, int& last) {
-            first = std::clamp(static_cast<int>(std::floor((lo - base) / step)) - 1, 0, n);
-            last = std::clamp(static_cast<int>(std::ceil((hi - base) / step)) + 1, 0, n);
+            first = cellIndex((lo - base) / step - 1, n);
+            last = cellIndex((hi - base) / step + 2, n);
         };
         int i0, i1, j0, j1;
         cellRange(hf.bmin[0], hf.bmax[0], corner.x, i0, i1);
@@ -150,12 +156,11 @@ struct Bake {
     /// Fills the columns the solid covers, from its lowest to its highest point, and makes whatever
     /// ground lies in them unwalkable.
     void AddSolid(const NavMeshGeometry::Solid& solid, rcHeightfield& hf) {
-        const int x0 = std::max(0, static_cast<int>(std::floor((solid.min.x - hf.bmin[0]) / cfg.cs)));
-        const int z0 = std::max(0, static_cast<int>(std::floor((solid.min.z - hf.bmin[2]) / cfg.cs)));
-        const int x1 =
-            std::min(hf.width - 1, static_cast<int>(std::floor((solid.max.x - hf.bmin[0]) / cfg.cs)));
-        const int z1 =
-            std::min(hf.height - 1, static_cast<int>(std::floor((solid.max.z - hf.bmin[2]) / cfg.cs)));
+        // The caller has checked that the solid overlaps the heightfield.
+        const int x0 = cellIndex((solid.min.x - hf.bmin[0]) / cfg.cs, hf.width - 1);
+        const int z0 = cellIndex((solid.min.z - hf.bmin[2]) / cfg.cs, hf.height - 1);
+        const int x1 = cellIndex((solid.max.x - hf.bmin[0]) / cfg.cs, hf.width - 1);
+        const int z1 = cellIndex((solid.max.z - hf.bmin[2]) / cfg.cs, hf.height - 1);
         if (x0 > x1 || z0 > z1) return;
         Heightfield scratch(rcAllocHeightfield());
         const float bmin[3] = {hf.bmin[0] + static_cast<float>(x0) * cfg.cs, hf.bmin[1],
@@ -298,7 +303,8 @@ void NavMeshGeometry::AddSolid(std::vector<glm::vec3> triangles) {
     Solid solid{std::move(triangles), glm::vec3(0), glm::vec3(0)};
     solid.min = solid.max = solid.triangles[0];
     for (const glm::vec3& p : solid.triangles) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;
+        // Recast turns coordinates into cell numbers before it clips; keep them where those fit.
+        if (!(std::fabs(p.x) < 1e6f && std::fabs(p.y) < 1e6f && std::fabs(p.z) < 1e6f)) return;
         solid.min = glm::min(solid.min, p);
         solid.max = glm::max(solid.max, p);
     }
@@ -311,11 +317,17 @@ std::unique_ptr<NavMeshData> BuildNavMeshData(const NavMeshSettings& settings,
     // The ground, and the height of an agent above it: every tile shares this range.
     glm::vec3 bmin(std::numeric_limits<float>::max()), bmax(std::numeric_limits<float>::lowest());
     for (const Terrain* terrain : geometry.terrains) {
-        const std::vector<float>& heights = terrain->Heights();
-        const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+        float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+        for (float height : terrain->Heights()) {
+            if (!std::isfinite(height)) throw std::invalid_argument("a terrain's heights are not numbers");
+            low = std::min(low, height);
+            high = std::max(high, height);
+        }
         const glm::vec3 corner = terrain->Position();
-        bmin = glm::min(bmin, corner + glm::vec3(0, *low, 0));
-        bmax = glm::max(bmax, corner + glm::vec3(terrain->Size(), *high, terrain->Size()));
+        if (!std::isfinite(corner.x) || !std::isfinite(corner.y) || !std::isfinite(corner.z))
+            throw std::invalid_argument("a terrain's place is not numbers");
+        bmin = glm::min(bmin, corner + glm::vec3(0, low, 0));
+        bmax = glm::max(bmax, corner + glm::vec3(terrain->Size(), high, terrain->Size()));
     }
     auto data = std::make_unique<NavMeshData>();
     data->settings = settings;

@@ -73,7 +73,9 @@ struct Collector {
             } else if (!onLayer) {
                 continue;
             } else if (const auto* terrain = dynamic_cast<const Terrain*>(component.get())) {
-                geometry.terrains.push_back(terrain);
+                // A grid that has no size holds no ground.
+                if (terrain->GridSize() >= 1 && std::isfinite(terrain->CellSize()) && terrain->CellSize() > 0)
+                    geometry.terrains.push_back(terrain);
             } else if (const auto* collider = dynamic_cast<const Collider*>(component.get());
                        collider && !insideAgent) {
                 geometry.AddSolid(colliderVolume(*collider));

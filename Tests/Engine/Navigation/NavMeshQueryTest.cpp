@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "Engine/Core/Scene.h"
 #include "Engine/Navigation/NavMesh.h"
+#include "Engine/Render/Terrain/Terrain.h"
 #include "Tests/Engine/Navigation/NavigationFixture.h"
 #include "Tests/Support/LogGuard.h"
 
@@ -160,6 +162,17 @@ TEST_F(NavigationTest, BadSettingsAreLoggedAndLeaveNoMesh) {
         }
         EXPECT_FALSE(surface.HasData()) << c.name;
     }
+}
+
+TEST_F(NavigationTest, GroundThatIsNotANumberIsLoggedAndBakesNothing) {
+    MakeField(false);
+    Engine().ActiveScene().Find("/Ground")->GetComponent<Engine::Terrain>()->SetHeightFunction(
+        [](float, float) { return std::nanf(""); });
+    {
+        ExpectLogError expected("heights are not numbers");
+        Surface().BuildNavMesh();
+    }
+    EXPECT_FALSE(Surface().HasData());
 }
 
 }  // namespace
