@@ -26,6 +26,14 @@ entities:
   - name: Crates
     components:
       - TerrainScatter: {template: $Templates/Crate, terrain: /Ground, count: 3, minHeight: -1, maxHeight: 1, spacing: 8}
+  - name: Goal
+    position: [-2, 0, -4]
+  - name: Starter
+    components:
+      - GameCore.OnStartWiredEvent:
+          OnStart:
+            - {target: "/Walker:NavMeshAgent", call: speed, with: 3}
+            - {target: "/Walker:NavMeshAgent", call: SetDestination, with: /Goal}
   - name: Marked
     position: [12, 0, 12]
     components:
@@ -64,6 +72,13 @@ TEST_F(NavMeshSceneTest, ASceneBakesItsSurfaceWhenEverythingHasWoken) {
     EXPECT_EQ(agent.Speed(), 2);
     EXPECT_EQ(agent.AreaMask(), 1);
     EXPECT_FALSE(agent.AutoBraking());
+    // The wires of the first frame send it off at the speed they set.
+    Frames(1);
+    EXPECT_EQ(agent.Speed(), 3);
+    EXPECT_EQ(agent.Destination(), glm::vec3(-2, 0, -4));
+    Frames(300);
+    EXPECT_LT(glm::distance(agent.GetTransform().Position(), glm::vec3(-2, 0, -4)), 0.5f + 0.05f);
+
     const auto& surface = *Engine().ActiveScene().Find("/Navigation")->GetComponent<Engine::NavMeshSurface>();
     EXPECT_EQ(surface.TileCount(), 16) << "40 m square at 0.4 m cells, in tiles of 32 cells";
 }
