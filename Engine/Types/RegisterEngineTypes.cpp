@@ -10,6 +10,7 @@
 #include "Engine/Physics/RegisterPhysicsTypes.h"
 #include "Engine/Render/RegisterRenderTypes.h"
 #include "Engine/Services/RegisterServiceTypes.h"
+#include "Engine/Text/RegisterTextTypes.h"
 #include "Engine/Types/Register.h"
 
 namespace Engine {
@@ -50,6 +51,7 @@ void RegisterEngineTypes() {
     RegisterAnimationTypes();
     RegisterAudioTypes();
     RegisterServiceTypes();
+    RegisterTextTypes();
 }
 
 }  // namespace Engine
