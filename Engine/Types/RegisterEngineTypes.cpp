@@ -6,6 +6,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Loading/Template.h"
 #include "Engine/Models/RegisterModelTypes.h"
+#include "Engine/Navigation/RegisterNavigationTypes.h"
 #include "Engine/Physics/RegisterPhysicsTypes.h"
 #include "Engine/Render/RegisterRenderTypes.h"
 #include "Engine/Services/RegisterServiceTypes.h"
@@ -45,6 +46,7 @@ void RegisterEngineTypes() {
     Register<Application>("Engine.Application");
     RegisterPlatformEnums();
     RegisterPhysicsTypes();
+    RegisterNavigationTypes();
     RegisterRenderTypes();
     RegisterModelTypes();
     RegisterAnimationTypes();
