@@ -86,6 +86,8 @@ PICTURES = {
     # A round frame for icons.
     "IconFrame": (svg(128, 128, f'<circle cx="64" cy="64" r="58" fill="{WOOL}" stroke="{WOOD}" stroke-width="8"/>'
                       f'<circle cx="64" cy="64" r="47" fill="none" stroke="{SAND}" stroke-width="3"/>'), None),
+    # A white disc to tint, for round fills such as a cooldown.
+    "Disc": (svg(128, 128, '<circle cx="64" cy="64" r="62" fill="#FFFFFF"/>'), None),
     # A tick for toggles.
     "Check": (svg(64, 64, f'<path d="M12 34 L27 48 L53 17" fill="none" stroke="{GRASS_DARK}" stroke-width="10" '
                   f'stroke-linecap="round" stroke-linejoin="round"/>'), None),
