@@ -186,6 +186,7 @@ struct DrawItem {
     int64_t triangles;
     GLuint texture = 0;
     const std::vector<glm::mat4>* joints = nullptr;  // the renderer's, alive while the frame draws
+    float distance = 0;                              // from the camera to the bounds
 };
 
 /// Textured and skinned meshes keep their own draw; only plain static ones merge.
@@ -418,18 +419,18 @@ void Renderer::DrawCamera(Camera& camera) {
     Gpu& g = *_gpu;
     // Gather what this camera may draw: terrain pieces, static batches and loose renderers.
     g.items.clear();
+    const glm::vec3 eye = camera.GetTransform().Position();
     for (const Ref<Terrain>& ref : RenderList<Terrain>::Items()) {
         const Terrain* t = ref.Get();
         if (!t) continue;
         const glm::mat4 model = glm::translate(glm::mat4(1), t->Position());
         for (const Terrain::Chunk& chunk : t->Chunks()) {
-            g.items.push_back({&g.MeshFor(chunk.mesh),
-                               model,
-                               Material{},
-                               {chunk.bounds.center + t->Position(), chunk.bounds.radius},
-                               t->GetEntity().Layer(),
-                               true,
-                               static_cast<int64_t>(chunk.mesh->TriangleCount())});
+            const BoundingSphere bounds{chunk.bounds.center + t->Position(), chunk.bounds.radius};
+            const bool near = Distance(bounds.center, eye) - bounds.radius < t->DetailDistance();
+            const Mesh& mesh = near ? *chunk.mesh : *chunk.coarse;
+            g.items.push_back({&g.MeshFor(near ? chunk.mesh : chunk.coarse), model, Material{}, bounds,
+                               t->GetEntity().Layer(), t->CastsShadows(),
+                               static_cast<int64_t>(mesh.TriangleCount())});
         }
     }
     for (const Batch& b : g.batches)
@@ -443,9 +444,14 @@ void Renderer::DrawCamera(Camera& camera) {
                            g.TextureFor(r->GetMaterial().texture), &r->JointMatrices()});
     }
 
+    // Near to far: the software rasteriser skips the pixels that nearer ground already covers.
+    for (DrawItem& item : g.items)
+        item.distance = Distance(item.bounds.center, eye) - item.bounds.radius;
+    std::sort(g.items.begin(), g.items.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
+
     const Sun* sun = firstLive<Sun>();
     const Sky* sky = firstLive<Sky>();
-    const glm::vec3 eye = camera.GetTransform().Position();
     const glm::vec3 sunDirection = sun ? sun->Direction() : glm::vec3(0, -1, 0);
 
     // The shadow map covers a sphere in front of the camera, snapped to whole texels so it does not
@@ -508,22 +514,6 @@ void Renderer::DrawCamera(Camera& camera) {
     const Color horizon = sky ? sky->Horizon() : clear;
     const Color sunColor = sun ? sun->LightColor() * sun->Intensity() : Color::Black;
 
-    if (sky) {
-        glDisable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-        glUseProgram(g.sky.id);
-        g.sky.Set("uInverseViewProjection", glm::inverse(viewProjection));
-        g.sky.Set("uCameraPosition", eye);
-        g.sky.Set("uHorizon", sky->Horizon());
-        g.sky.Set("uZenith", sky->Zenith());
-        g.sky.Set("uSunDirection", sunDirection);
-        g.sky.Set("uSunColor", sunColor);
-        glBindVertexArray(g.emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++_stats.drawCalls;
-        glDepthMask(GL_TRUE);
-    }
-
     auto shareLighting = [&](Program& p) {
         p.Set("uViewProjection", viewProjection);
         p.Set("uLightViewProjection", g.lightViewProjection);
@@ -551,8 +541,7 @@ void Renderer::DrawCamera(Camera& camera) {
     const Frustum frustum(viewProjection);
     for (const DrawItem& item : g.items) {
         if (!(camera.LayerMask() & (1u << (item.layer & 31)))) continue;
-        if (Distance(item.bounds.center, eye) - item.bounds.radius > camera.CullDistance(item.layer))
-            continue;
+        if (item.distance > camera.CullDistance(item.layer)) continue;
         if (!frustum.Sees(item.bounds)) continue;
         g.lit.Set("uModel", item.model);
         g.lit.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
@@ -570,6 +559,24 @@ void Renderer::DrawCamera(Camera& camera) {
         glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
         ++_stats.drawCalls;
         _stats.triangles += item.triangles;
+    }
+
+    // The sky after the opaque meshes, at the far plane, so only the pixels they leave are shaded.
+    if (sky) {
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glUseProgram(g.sky.id);
+        g.sky.Set("uInverseViewProjection", glm::inverse(viewProjection));
+        g.sky.Set("uCameraPosition", eye);
+        g.sky.Set("uHorizon", sky->Horizon());
+        g.sky.Set("uZenith", sky->Zenith());
+        g.sky.Set("uSunDirection", sunDirection);
+        g.sky.Set("uSunColor", sunColor);
+        glBindVertexArray(g.emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++_stats.drawCalls;
+        glDepthFunc(GL_LESS);
     }
 
     // Water last, blended over the sea floor, without writing depth.

@@ -192,7 +192,8 @@ void main() {
     float diffuse = max(dot(n, -uSunDirection), 0.0);
     vec3 view = normalize(uCameraPosition - vWorld);
     float glint = pow(max(dot(reflect(uSunDirection, n), view), 0.0), 80.0) * 0.5;
-    float visible = sunVisibility(vLight);
+    // Only a swimmer near the camera shades the water; farther out nothing stands on it to notice.
+    float visible = distance(vWorld, uCameraPosition) < 60.0 ? sunVisibility(vLight) : 1.0;
     vec3 lit = color * (mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * diffuse * visible) +
                uSunColor * glint * visible;
     float alpha = max(mix(0.55, 0.95, deep), foam);

@@ -51,7 +51,9 @@ void Terrain::Describe(Type<Terrain>& type) {
         .Field("wetSand", &Terrain::_wetSand)
         .Field("grass", &Terrain::_grass)
         .Field("darkGrass", &Terrain::_darkGrass)
-        .Field("rock", &Terrain::_rock);
+        .Field("rock", &Terrain::_rock)
+        .Field("detailDistance", &Terrain::_detailDistance)
+        .Field("castShadows", &Terrain::_castShadows);
 }
 
 void Terrain::Enabled() {
@@ -193,34 +195,76 @@ const std::vector<Terrain::Chunk>& Terrain::Chunks() const {
 }
 
 void Terrain::BuildChunks() const {
-    auto point = [&](int i, int j) {
-        return glm::vec3(static_cast<float>(i) * _cellSize, GridHeight(i, j),
-                         static_cast<float>(j) * _cellSize);
-    };
     for (int cj = 0; cj < _gridSize; cj += chunkCells) {
         for (int ci = 0; ci < _gridSize; ci += chunkCells) {
-            Mesh mesh;
-            for (int j = cj; j < std::min(cj + chunkCells, _gridSize); ++j) {
-                for (int i = ci; i < std::min(ci + chunkCells, _gridSize); ++i) {
-                    const glm::vec3 a = point(i, j), b = point(i + 1, j), c = point(i + 1, j + 1),
-                                    d = point(i, j + 1);
-                    // Alternate the diagonal, so slopes do not all crease the same way.
-                    const bool flip = ((i + j) & 1) != 0;
-                    const glm::vec3 tris[2][3] = {{a, flip ? d : c, b}, {flip ? b : a, d, c}};
-                    for (int k = 0; k < 2; ++k) {
-                        glm::vec3 p0 = tris[k][0], p1 = tris[k][1], p2 = tris[k][2];
-                        glm::vec3 n = Normalize(Cross(p1 - p0, p2 - p0));
-                        if (n.y < 0) std::swap(p1, p2), n = -n;
-                        const float slope = std::acos(Clamp(n.y, -1.0f, 1.0f)) * Rad2Deg;
-                        const float height = (p0.y + p1.y + p2.y) / 3.0f + Position().y;
-                        const auto cell = static_cast<uint32_t>((j * (_gridSize + 1) + i) * 2 + k);
-                        mesh.AddTriangle(p0, p1, p2, Ramp(height, slope, cell));
-                    }
-                }
-            }
-            _chunks.push_back({std::make_shared<const Mesh>(mesh), mesh.Bounds()});
+            auto fine = std::make_shared<const Mesh>(BuildChunk(ci, cj, false));
+            const BoundingSphere bounds = fine->Bounds();
+            const int wide = std::min(chunkCells, _gridSize - ci), deep = std::min(chunkCells, _gridSize - cj);
+            // A chunk of an odd number of cells a side has no half grid; it stays fine.
+            auto coarse = wide % 2 || deep % 2 ? fine : std::make_shared<const Mesh>(BuildChunk(ci, cj, true));
+            _chunks.push_back({std::move(fine), std::move(coarse), bounds});
         }
     }
+}
+
+void Terrain::AddCell(Mesh& mesh, std::initializer_list<glm::ivec2> corners) const {
+    auto point = [&](glm::ivec2 g) {
+        return glm::vec3(static_cast<float>(g.x) * _cellSize, GridHeight(g.x, g.y), static_cast<float>(g.y) * _cellSize);
+    };
+    const glm::ivec2* c = corners.begin();
+    glm::vec3 p0 = point(c[0]), p1 = point(c[1]), p2 = point(c[2]);
+    glm::vec3 n = Normalize(Cross(p1 - p0, p2 - p0));
+    if (n.y < 0) std::swap(p1, p2), n = -n;
+    const float slope = std::acos(Clamp(n.y, -1.0f, 1.0f)) * Rad2Deg;
+    const float height = (p0.y + p1.y + p2.y) / 3.0f + Position().y;
+    // The shade is keyed to the triangle's first point, so coarse and fine ground look alike.
+    const auto cell = static_cast<uint32_t>((c[0].y * (_gridSize + 1) + c[0].x) * 2 + (c[1].x > c[0].x));
+    mesh.AddTriangle(p0, p1, p2, Ramp(height, slope, cell));
+}
+
+Mesh Terrain::BuildChunk(int ci, int cj, bool coarse) const {
+    Mesh mesh;
+    const int endI = std::min(ci + chunkCells, _gridSize), endJ = std::min(cj + chunkCells, _gridSize);
+    if (!coarse) {
+        for (int j = cj; j < endJ; ++j) {
+            for (int i = ci; i < endI; ++i) {
+                const glm::ivec2 a{i, j}, b{i + 1, j}, c{i + 1, j + 1}, d{i, j + 1};
+                // Alternate the diagonal, so slopes do not all crease the same way.
+                const bool flip = ((i + j) & 1) != 0;
+                AddCell(mesh, {a, flip ? d : c, b});
+                AddCell(mesh, {flip ? b : a, d, c});
+            }
+        }
+        return mesh;
+    }
+    for (int j = cj; j < endJ; j += 2) {
+        for (int i = ci; i < endI; i += 2) {
+            const glm::ivec2 a{i, j}, b{i + 2, j}, c{i + 2, j + 2}, d{i, j + 2};
+            const bool south = j == cj, north = j + 2 == endJ, west = i == ci, east = i + 2 == endI;
+            if (!(south || north || west || east)) {
+                const bool flip = (((i + j) / 2) & 1) != 0;
+                AddCell(mesh, {a, flip ? d : c, b});
+                AddCell(mesh, {flip ? b : a, d, c});
+                continue;
+            }
+            // On the border: a fan from the cell's middle point through every fine point of the
+            // border edges, so the edge matches a fine neighbour exactly.
+            glm::ivec2 ring[8];
+            int n = 0;
+            ring[n++] = a;
+            if (south) ring[n++] = {i + 1, j};
+            ring[n++] = b;
+            if (east) ring[n++] = {i + 2, j + 1};
+            ring[n++] = c;
+            if (north) ring[n++] = {i + 1, j + 2};
+            ring[n++] = d;
+            if (west) ring[n++] = {i, j + 1};
+            const glm::ivec2 middle{i + 1, j + 1};
+            for (int k = 0; k < n; ++k)
+                AddCell(mesh, {middle, ring[(k + 1) % n], ring[k]});
+        }
+    }
+    return mesh;
 }
 
 }  // namespace Engine

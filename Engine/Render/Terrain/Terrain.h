@@ -26,9 +26,12 @@ public:
     /// Metres from the grid's centre in, metres out.
     using HeightFunction = std::function<float(float x, float z)>;
 
-    /// A piece of the mesh, drawn and culled on its own.
+    /// A piece of the mesh, drawn and culled on its own. `coarse` is the same ground at half the
+    /// cells a side for the distance; its border keeps every point, so it meets either neighbour
+    /// without a crack.
     struct Chunk {
         std::shared_ptr<const Mesh> mesh;
+        std::shared_ptr<const Mesh> coarse;
         BoundingSphere bounds;  // in the terrain's local space
     };
 
@@ -59,10 +62,16 @@ public:
     const std::vector<float>& Heights() const;
     int GridSize() const { return _gridSize; }
     size_t TriangleCount() const { return static_cast<size_t>(_gridSize) * _gridSize * 2; }
+    /// Chunks farther than this from the camera, in metres, are drawn coarse.
+    float DetailDistance() const { return _detailDistance; }
+    /// Hills rarely shade each other under a high sun; off by default, which halves the shadow pass.
+    bool CastsShadows() const { return _castShadows; }
 
 private:
     void BuildHeights() const;
     void BuildChunks() const;
+    Mesh BuildChunk(int ci, int cj, bool coarse) const;
+    void AddCell(Mesh& mesh, std::initializer_list<glm::ivec2> corners) const;
     float GridHeight(int i, int j) const;
     Color Ramp(float height, float slopeDegrees, uint32_t cell) const;
 
@@ -84,6 +93,8 @@ private:
     Color _grass = Palette::Grass;
     Color _darkGrass = Palette::GrassDark;
     Color _rock = Palette::Rock;
+    float _detailDistance = 110;
+    bool _castShadows = false;
 
     HeightFunction _function;
     mutable std::vector<float> _heights;  // (gridSize + 1)^2, row by row along +z
