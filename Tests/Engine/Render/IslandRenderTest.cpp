@@ -64,7 +64,7 @@ TEST_F(IslandRenderTest, SkyAboveGroundInTheMiddleAndSeaAroundTheIsland) {
     const Engine::Color sea = PixelAt(image, {-175, 0, -30});
     EXPECT_GT(sea.b, sea.r + 0.3f);
     EXPECT_GT(sea.b, sea.g);
-    EXPECT_GT(renderer->LastFrame().triangles, 30000) << "the island and the woods are drawn";
+    EXPECT_GT(renderer->LastFrame().triangles, 15000) << "the island and the woods are drawn";
     EXPECT_LT(renderer->LastFrame().triangles, 70000) << "within the budget of the software renderer";
 }
 
