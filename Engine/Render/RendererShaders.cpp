@@ -201,4 +201,67 @@ void main() {
 }
 )";
 
+// Trails and particles: pictures tinted by their vertex colour, blended, in the haze.
+const char* const EffectVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vWorld = aPosition;
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const EffectFragment = R"(
+in vec3 vWorld;
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 oColor;
+void main() {
+    vec4 c = vColor * texture(uTexture, vUv);
+    if (c.a < 0.004) discard;
+    oColor = vec4(haze(c.rgb, vWorld), c.a);
+}
+)";
+
+// The outline's shell: the mesh's back faces pushed out along their normals by a width in
+// pixels, so a band shows around the silhouette while the mesh itself hides the rest.
+const char* const OutlineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform vec2 uViewport;
+uniform float uWidth;
+void main() {
+    mat4 skin = skinning();
+    vec4 world = uModel * skin * vec4(aPosition, 1.0);
+    vec3 n = normalize(uNormalMatrix * mat3(skin) * aNormal);
+    vec4 clip = uViewProjection * world;
+    vec4 ahead = uViewProjection * vec4(world.xyz + n * 0.05, 1.0);
+    vec2 along = (ahead.xy / ahead.w - clip.xy / clip.w) * uViewport;
+    float length2 = dot(along, along);
+    vec2 push = length2 > 1e-8 ? along * inversesqrt(length2) : vec2(0.0);
+    clip.xy += push * uWidth * 2.0 / uViewport * clip.w;
+    gl_Position = clip;
+}
+)";
+
+const char* const OutlineFragment = R"(#version 300 es
+precision mediump float;
+uniform vec4 uColor;
+out vec4 oColor;
+void main() {
+    oColor = uColor;
+}
+)";
+
 }  // namespace Engine::Shaders
