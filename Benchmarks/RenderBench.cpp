@@ -14,9 +14,10 @@
 
 namespace {
 
-/// The island scene at 1280x720 with its shadow pass, on whatever GL the machine has (llvmpipe
-/// without a GPU). Argument 0 keeps the scene's opening view, 1 looks over the whole island from the
-/// south. Reports frames per second and the triangles drawn.
+/// The islands' scene at 1280x720 with its shadow pass, on whatever GL the machine has (llvmpipe
+/// without a GPU). View 0 is the scene's opening view, 1 looks over the whole home island from the
+/// south, 2 at the second island from above the sea. Reports frames per second and the triangles
+/// drawn.
 void IslandFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     AlpacaGame::RegisterAllTypes();
@@ -27,10 +28,13 @@ void IslandFrame(benchmark::State& state) {
     Engine::Runtime runtime(options);
     runtime.LoadScene("Game");
     runtime.Frame(1.0f / 60.0f);
+    Engine::Transform& camera = runtime.ActiveScene().Find("/Camera")->GetTransform();
     if (state.range(0) == 1) {
-        Engine::Transform& camera = runtime.ActiveScene().Find("/Camera")->GetTransform();
         camera.SetPosition({-20, 95, -235});
         camera.SetRotation(Engine::Euler(22, 4, 0));
+    } else if (state.range(0) == 2) {
+        camera.SetPosition({210, 35, -230});
+        camera.SetRotation(Engine::Euler(18, 140, 0));
     }
     for (auto _ : state) {
         renderer.Draw();
@@ -46,6 +50,6 @@ void IslandFrame(benchmark::State& state) {
     state.counters["shadowTriangles"] = static_cast<double>(renderer.LastFrame().shadowTriangles);
     state.counters["drawCalls"] = renderer.LastFrame().drawCalls;
 }
-BENCHMARK(IslandFrame)->ArgName("wholeIsland")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(IslandFrame)->ArgName("view")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

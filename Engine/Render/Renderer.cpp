@@ -263,8 +263,7 @@ struct Renderer::Gpu {
     Program lit, depth, sky, water, effect, outline;
     GLuint emptyVao = 0;
     GLuint shadowFramebuffer = 0, shadowTexture = 0;
-    GLuint heightTexture = 0;
-    const Terrain* heightsOf = nullptr;
+    std::map<const Terrain*, GLuint> heightTextures;  // each water's grounds, made again when terrains change
     unsigned heightsVersion = ~0u;
     std::unordered_map<const Mesh*, std::pair<std::weak_ptr<const Mesh>, GpuMesh>> meshes, outlineMeshes;
     std::unordered_map<const Image*, std::pair<std::weak_ptr<const Image>, GLuint>> textures;
@@ -360,16 +359,24 @@ struct Renderer::Gpu {
         }
     }
 
-    void UploadHeights(const Terrain& terrain) {
-        if (!heightTexture) glGenTextures(1, &heightTexture);
-        glBindTexture(GL_TEXTURE_2D, heightTexture);
+    GLuint HeightsOf(const Terrain& terrain) {
+        if (heightsVersion != RenderList<Terrain>::Version()) {
+            for (auto& [t, id] : heightTextures)
+                glDeleteTextures(1, &id);
+            heightTextures.clear();
+            heightsVersion = RenderList<Terrain>::Version();
+        }
+        GLuint& id = heightTextures[&terrain];
+        if (id) return id;
+        glGenTextures(1, &id);
+        glBindTexture(GL_TEXTURE_2D, id);
         const int n = terrain.GridSize() + 1;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, n, n, 0, GL_RED, GL_FLOAT, terrain.Heights().data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        heightsOf = &terrain;
+        return id;
     }
 
     Target& TargetFor(const RenderTexture& texture) {
@@ -465,7 +472,8 @@ Renderer::~Renderer() {
     }
     glDeleteFramebuffers(1, &g.shadowFramebuffer);
     glDeleteTextures(1, &g.shadowTexture);
-    if (g.heightTexture) glDeleteTextures(1, &g.heightTexture);
+    for (auto& [terrain, id] : g.heightTextures)
+        glDeleteTextures(1, &id);
     glDeleteVertexArrays(1, &g.emptyVao);
     for (Program* p : {&g.lit, &g.depth, &g.sky, &g.water, &g.effect, &g.outline})
         glDeleteProgram(p->id);
@@ -687,21 +695,20 @@ void Renderer::DrawCamera(Camera& camera) {
             plane.indices = s.indices;
             found = g.waters.emplace(key, upload(plane)).first;
         }
-        const Terrain* terrain = w->GetTerrain();
-        if (terrain && (g.heightsOf != terrain || g.heightsVersion != RenderList<Terrain>::Version())) {
-            g.UploadHeights(*terrain);
-            g.heightsVersion = RenderList<Terrain>::Version();
+        // The first ground's heights on unit 1, the second's on unit 3.
+        const Terrain* grounds[2] = {w->GetTerrain(), w->GetSecondTerrain()};
+        for (int k = 0; k < 2; ++k) {
+            const std::string suffix = k == 0 ? "" : "2";
+            g.water.Set("uHeights" + suffix, k == 0 ? 1 : 3);
+            g.water.Set("uHasTerrain" + suffix, grounds[k] ? 1.0f : 0.0f);
+            if (!grounds[k]) continue;
+            glActiveTexture(k == 0 ? GL_TEXTURE1 : GL_TEXTURE3);
+            glBindTexture(GL_TEXTURE_2D, g.HeightsOf(*grounds[k]));
+            g.water.Set("uTerrainCorner" + suffix, grounds[k]->Position());
+            g.water.Set("uTerrainGrid" + suffix,
+                        glm::vec2(static_cast<float>(grounds[k]->GridSize()), grounds[k]->CellSize()));
         }
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, g.heightTexture);
         glActiveTexture(GL_TEXTURE0);
-        g.water.Set("uHeights", 1);
-        g.water.Set("uHasTerrain", terrain ? 1.0f : 0.0f);
-        if (terrain) {
-            g.water.Set("uTerrainCorner", terrain->Position());
-            g.water.Set("uTerrainGrid",
-                        glm::vec2(static_cast<float>(terrain->GridSize()), terrain->CellSize()));
-        }
         g.water.Set("uModel", glm::translate(glm::mat4(1), w->GetTransform().Position()));
         g.water.Set("uLevel", w->Level());
         g.water.Set("uTime", now * w->WaveSpeed());

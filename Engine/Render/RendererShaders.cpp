@@ -166,6 +166,10 @@ uniform sampler2D uHeights;
 uniform float uHasTerrain;
 uniform vec3 uTerrainCorner;
 uniform vec2 uTerrainGrid;
+uniform sampler2D uHeights2;
+uniform float uHasTerrain2;
+uniform vec3 uTerrainCorner2;
+uniform vec2 uTerrainGrid2;
 uniform float uLevel;
 uniform float uTime;
 uniform vec3 uDeep;
@@ -173,13 +177,17 @@ uniform vec3 uShallow;
 uniform vec3 uShore;
 uniform vec2 uDepths;
 out vec4 oColor;
+// The water's depth over one terrain's grid; open sea off it.
+float depthOver(sampler2D heights, vec3 corner, vec2 grid) {
+    vec2 cells = (vWorld.xz - corner.xz) / grid.y;
+    if (cells.x < 0.0 || cells.y < 0.0 || cells.x > grid.x || cells.y > grid.x) return 100.0;
+    vec2 uv = (cells + 0.5) / (grid.x + 1.0);
+    return uLevel - (corner.y + texture(heights, uv).r);
+}
 void main() {
     float depth = 100.0;
-    vec2 cells = (vWorld.xz - uTerrainCorner.xz) / uTerrainGrid.y;
-    if (uHasTerrain > 0.5 && cells.x >= 0.0 && cells.y >= 0.0 && cells.x <= uTerrainGrid.x && cells.y <= uTerrainGrid.x) {
-        vec2 uv = (cells + 0.5) / (uTerrainGrid.x + 1.0);
-        depth = uLevel - (uTerrainCorner.y + texture(uHeights, uv).r);
-    }
+    if (uHasTerrain > 0.5) depth = depthOver(uHeights, uTerrainCorner, uTerrainGrid);
+    if (uHasTerrain2 > 0.5) depth = min(depth, depthOver(uHeights2, uTerrainCorner2, uTerrainGrid2));
     if (depth < -0.3) discard;
     vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
     if (n.y < 0.0) n = -n;

@@ -42,6 +42,7 @@ void Terrain::Describe(Type<Terrain>& type) {
         .Field("heightScale", &Terrain::_heightScale)
         .Field("shape", &Terrain::_shape)
         .Field("seed", &Terrain::_seed)
+        .Field("shapeScale", &Terrain::_shapeScale)
         .Field("heightmap", &Terrain::_heightmap)
         .Field("waterLevel", &Terrain::_waterLevel)
         .Field("sandHeight", &Terrain::_sandHeight)
@@ -101,7 +102,8 @@ void Terrain::BuildHeights() const {
                 const int py = std::min(map->height - 1, (n - 1 - j) * map->height / n);
                 h = map->At(px, py).r;
             } else if (_shape == Shape::Island) {
-                h = IslandHeight(x, z, _seed);
+                const float scale = std::max(_shapeScale, 0.01f);
+                h = IslandHeight(x / scale, z / scale, _seed);
             }
             _heights[static_cast<size_t>(j) * n + i] = h * _heightScale;
         }

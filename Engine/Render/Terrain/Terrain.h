@@ -80,6 +80,8 @@ private:
     float _heightScale = 1;
     Shape _shape = Shape::Flat;
     uint32_t _seed = 1;
+    /// The Island shape's size: 1 is about 300 m across, 0.5 half of that.
+    float _shapeScale = 1;
     std::string _heightmap;
     float _waterLevel = 0;
     /// Ground up to this many metres above the water is sand.
