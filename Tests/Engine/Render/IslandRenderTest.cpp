@@ -73,6 +73,44 @@ TEST_F(IslandRenderTest, SkyAboveGroundInTheMiddleAndSeaAroundTheIsland) {
     EXPECT_LT(renderer->LastFrame().triangles, 70000) << "within the budget of the software renderer";
 }
 
+TEST_F(IslandRenderTest, TheSecondIslandShowsAcrossTheSeaWithItsOwnShore) {
+    const Engine::Terrain* far = _runtime->ActiveScene().Find("/FarIsland")->GetComponent<Engine::Terrain>();
+    const glm::vec3 centre = far->Position() + glm::vec3(far->Size() * 0.5f, 0, far->Size() * 0.5f);
+    EXPECT_GT(Engine::Distance(centre, glm::vec3(0)), 350) << "well apart from the home island";
+    // From the home island's south-eastern shore, looking at it.
+    const glm::vec3 eye{75, 4, -75};
+    camera->GetTransform().SetPosition(eye);
+    camera->GetTransform().SetRotation(
+        Engine::LookRotation(Engine::Normalize(centre - eye), Engine::Direction::Up));
+    const Engine::Image image = Draw();
+    if (const char* file = std::getenv("ALPACA_PICTURE"))
+        Engine::SavePng(image, std::string(file) + "second-island.png");
+    const Engine::Color land = PixelAt(image, {centre.x, far->SampleHeight(centre.x, centre.z), centre.z});
+    EXPECT_LT(land.b, land.g) << "grass, not sea, in the middle of the second island";
+    // From above the sea near it: its shallows are lighter than the open sea around it.
+    const glm::vec3 above = centre + glm::vec3(-100, 70, 100);
+    camera->GetTransform().SetPosition(above);
+    camera->GetTransform().SetRotation(
+        Engine::LookRotation(Engine::Normalize(centre - above), Engine::Direction::Up));
+    const Engine::Image near = Draw();
+    if (const char* file = std::getenv("ALPACA_PICTURE"))
+        Engine::SavePng(near, std::string(file) + "second-island-near.png");
+    const glm::vec3 toEye = Engine::Normalize(glm::vec3(above.x - centre.x, 0, above.z - centre.z));
+    glm::vec3 shallow{0};
+    for (float d = 0; d < 100; d += 0.5f) {
+        const glm::vec3 p = centre + toEye * d;
+        const float depth = -far->SampleHeight(p.x, p.z);
+        if (depth > 0.8f && depth < 1.5f) shallow = p;
+    }
+    ASSERT_NE(shallow, glm::vec3(0));
+    // The open sea as far from the camera, so haze cannot make it the darker.
+    const glm::vec3 open =
+        centre + glm::vec3(toEye.z, 0, -toEye.x) * Engine::Distance(shallow, centre) * 1.6f;
+    const Engine::Color light = PixelAt(near, {shallow.x, 0, shallow.z}),
+                        deep = PixelAt(near, {open.x, 0, open.z});
+    EXPECT_GT(light.g, deep.g + 0.08f) << "turquoise shallows at its beach";
+}
+
 TEST_F(IslandRenderTest, AFloatingSlabShadowsTheMeadowBesideIt) {
     // A flat meadow with no scenery nearby, so only the slab can shade it.
     std::vector<glm::vec3> scenery;
@@ -129,14 +167,18 @@ TEST_F(IslandRenderTest, TheOutlinedAlpacaLeavesATrailOfHeartsOnTheBeach) {
     const glm::vec3 centre = alpaca.GetTransform().Position();
     for (int frame = 0; frame < 90; ++frame) {
         const float turn = static_cast<float>(frame) * 0.08f;
-        wind.GetTransform().SetPosition(centre + glm::vec3(3 * std::cos(turn), 0.4f + 0.02f * frame, 3 * std::sin(turn)));
+        wind.GetTransform().SetPosition(
+            centre + glm::vec3(3 * std::cos(turn), 0.4f + 0.02f * frame, 3 * std::sin(turn)));
         if (frame % 10 == 0) emitter->Emit(1);
         _runtime->Frame(1.0f / 60.0f);
     }
     camera->GetTransform().SetPosition(centre + glm::vec3(-4, 3.5f, -9));
-    camera->GetTransform().SetRotation(Engine::LookRotation(Engine::Normalize(centre + glm::vec3(0, 1.5f, 0) - camera->GetTransform().Position()), Engine::Direction::Up));
+    camera->GetTransform().SetRotation(Engine::LookRotation(
+        Engine::Normalize(centre + glm::vec3(0, 1.5f, 0) - camera->GetTransform().Position()),
+        Engine::Direction::Up));
     const Engine::Image image = Draw();
-    if (const char* file = std::getenv("ALPACA_PICTURE")) Engine::SavePng(image, std::string(file) + "effects.png");
+    if (const char* file = std::getenv("ALPACA_PICTURE"))
+        Engine::SavePng(image, std::string(file) + "effects.png");
     EXPECT_GE(trail->PositionCount(), 60);
     EXPECT_EQ(emitter->ParticleCount(), 9);
     int white = 0;
