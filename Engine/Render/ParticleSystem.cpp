@@ -110,8 +110,12 @@ void ParticleSystem::EmitOne() {
         position = direction * (_radius * std::cbrt(_random.Value()));
     }
     const float speed = _random.Range(_startSpeed.x, _startSpeed.y);
-    Particle p{position, direction * speed, 0, std::max(_random.Range(_startLifetime.x, _startLifetime.y), 1e-3f),
-               _random.Range(_startSize.x, _startSize.y), Lerp(_startColor, _startColorMax, _random.Value())};
+    Particle p{position,
+               direction * speed,
+               0,
+               std::max(_random.Range(_startLifetime.x, _startLifetime.y), 1e-3f),
+               _random.Range(_startSize.x, _startSize.y),
+               Lerp(_startColor, _startColorMax, _random.Value())};
     if (_space == Space::World) {
         const Transform& t = GetTransform();
         p.position = t.TransformPoint(p.position);

@@ -6,10 +6,10 @@
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/RenderTexture.h"
 #include "Engine/Render/Sun.h"
-#include "Engine/Render/TrailRenderer.h"
 #include "Engine/Render/Terrain/Terrain.h"
 #include "Engine/Render/Terrain/TerrainScatter.h"
 #include "Engine/Render/Terrain/Water.h"
+#include "Engine/Render/TrailRenderer.h"
 #include "Engine/Types/Register.h"
 
 namespace Engine {

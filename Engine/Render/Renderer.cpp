@@ -274,7 +274,7 @@ struct Renderer::Gpu {
     std::vector<DrawItem> items;
     glm::mat4 lightViewProjection{1};
     GLuint effectVao = 0, effectVbo = 0;
-    size_t effectCapacity = 0;              // vertices the buffer holds
+    size_t effectCapacity = 0;                 // vertices the buffer holds
     std::vector<EffectVertex> effectVertices;  // kept between frames, so drawing allocates nothing
     std::shared_ptr<const Image> softDot, heart;
 
@@ -287,7 +287,8 @@ struct Renderer::Gpu {
             it = cache.end();
         }
         if (it == cache.end())
-            it = cache.emplace(mesh.get(), std::make_pair(mesh, upload(forOutline ? smoothed(*mesh) : *mesh))).first;
+            it = cache.emplace(mesh.get(), std::make_pair(mesh, upload(forOutline ? smoothed(*mesh) : *mesh)))
+                     .first;
         return it->second.second;
     }
 
@@ -298,10 +299,11 @@ struct Renderer::Gpu {
         glBindBuffer(GL_ARRAY_BUFFER, effectVbo);
         if (effectVertices.size() > effectCapacity) {
             effectCapacity = std::max(effectVertices.size(), effectCapacity * 2);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(effectCapacity * sizeof(EffectVertex)), nullptr,
-                         GL_STREAM_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(effectCapacity * sizeof(EffectVertex)),
+                         nullptr, GL_STREAM_DRAW);
         }
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(effectVertices.size() * sizeof(EffectVertex)),
+        glBufferSubData(GL_ARRAY_BUFFER, 0,
+                        static_cast<GLsizeiptr>(effectVertices.size() * sizeof(EffectVertex)),
                         effectVertices.data());
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_2D, texture);
@@ -781,7 +783,8 @@ void Renderer::DrawTrails(const Camera& camera) {
         // A band across each point, facing the camera; 0 along is the newest point.
         auto edge = [&](size_t i, glm::vec3& left, glm::vec3& right, Color& color) {
             const glm::vec3 p = points[i].position;
-            const glm::vec3 tangent = points[std::min(i + 1, n - 1)].position - points[i > 0 ? i - 1 : 0].position;
+            const glm::vec3 tangent =
+                points[std::min(i + 1, n - 1)].position - points[i > 0 ? i - 1 : 0].position;
             glm::vec3 side = Cross(tangent, eye - p);
             const float length = Magnitude(side);
             side = length > 1e-6f ? side / length : glm::vec3(0);
@@ -830,7 +833,8 @@ void Renderer::DrawParticles(const Camera& camera) {
             for (const EffectVertex& v : {a, d, b, a, e, d})
                 g.effectVertices.push_back(v);
         }
-        g.DrawEffect(g.TextureFor(system->GetSprite() == ParticleSystem::Sprite::Heart ? g.heart : g.softDot), _stats);
+        g.DrawEffect(g.TextureFor(system->GetSprite() == ParticleSystem::Sprite::Heart ? g.heart : g.softDot),
+                     _stats);
     }
 }
 

@@ -35,8 +35,8 @@ void TrailRenderer::Disabled() {
 void TrailRenderer::LateFrame() {
     const double now = Engine::Time::Now();
     // Points are laid in time order, so the expired ones are a run at the front.
-    const auto alive = std::find_if(_points.begin(), _points.end(),
-                                    [&](const Point& p) { return now - p.time <= _time; });
+    const auto alive =
+        std::find_if(_points.begin(), _points.end(), [&](const Point& p) { return now - p.time <= _time; });
     _points.erase(_points.begin(), alive);
     if (!_emitting) return;
     const glm::vec3 here = GetTransform().Position();
@@ -49,7 +49,8 @@ void TrailRenderer::LateFrame() {
 }
 
 glm::vec3 TrailRenderer::GetPosition(int index) const {
-    if (index < 0 || index >= PositionCount()) throw std::out_of_range("no trail point " + std::to_string(index));
+    if (index < 0 || index >= PositionCount())
+        throw std::out_of_range("no trail point " + std::to_string(index));
     return _points[static_cast<size_t>(index)].position;
 }
 

@@ -201,9 +201,11 @@ void Terrain::BuildChunks() const {
         for (int ci = 0; ci < _gridSize; ci += chunkCells) {
             auto fine = std::make_shared<const Mesh>(BuildChunk(ci, cj, false));
             const BoundingSphere bounds = fine->Bounds();
-            const int wide = std::min(chunkCells, _gridSize - ci), deep = std::min(chunkCells, _gridSize - cj);
+            const int wide = std::min(chunkCells, _gridSize - ci),
+                      deep = std::min(chunkCells, _gridSize - cj);
             // A chunk of an odd number of cells a side has no half grid; it stays fine.
-            auto coarse = wide % 2 || deep % 2 ? fine : std::make_shared<const Mesh>(BuildChunk(ci, cj, true));
+            auto coarse =
+                wide % 2 || deep % 2 ? fine : std::make_shared<const Mesh>(BuildChunk(ci, cj, true));
             _chunks.push_back({std::move(fine), std::move(coarse), bounds});
         }
     }
@@ -211,7 +213,8 @@ void Terrain::BuildChunks() const {
 
 void Terrain::AddCell(Mesh& mesh, std::initializer_list<glm::ivec2> corners) const {
     auto point = [&](glm::ivec2 g) {
-        return glm::vec3(static_cast<float>(g.x) * _cellSize, GridHeight(g.x, g.y), static_cast<float>(g.y) * _cellSize);
+        return glm::vec3(static_cast<float>(g.x) * _cellSize, GridHeight(g.x, g.y),
+                         static_cast<float>(g.y) * _cellSize);
     };
     const glm::ivec2* c = corners.begin();
     glm::vec3 p0 = point(c[0]), p1 = point(c[1]), p2 = point(c[2]);

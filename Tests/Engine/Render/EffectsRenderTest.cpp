@@ -45,7 +45,8 @@ entities:
     Engine::Image Draw(const std::string& name) {
         renderer->Draw();
         Engine::Image image = renderer->ReadPixels();
-        if (const char* file = std::getenv("ALPACA_PICTURE")) Engine::SavePng(image, std::string(file) + name + ".png");
+        if (const char* file = std::getenv("ALPACA_PICTURE"))
+            Engine::SavePng(image, std::string(file) + name + ".png");
         return image;
     }
     static bool Magenta(const Engine::Color& c) { return c.r > 0.8f && c.b > 0.8f && c.g < 0.3f; }
@@ -96,7 +97,8 @@ TEST_F(EffectsRenderTest, ACameraDrawsIntoItsTextureTheRightWayUp) {
     const Engine::Image window = Draw("window");
     auto& map = Engine().Assets().Load<Engine::RenderTexture>("Data/Map");
     const Engine::Image picture = renderer->ReadPixels(map);
-    if (const char* file = std::getenv("ALPACA_PICTURE")) Engine::SavePng(picture, std::string(file) + "map.png");
+    if (const char* file = std::getenv("ALPACA_PICTURE"))
+        Engine::SavePng(picture, std::string(file) + "map.png");
     ASSERT_EQ(picture.width, 96);
     ASSERT_EQ(picture.height, 64);
     Engine::Camera* mapCamera = Engine().ActiveScene().Find("/MapCamera")->GetComponent<Engine::Camera>();
@@ -104,7 +106,8 @@ TEST_F(EffectsRenderTest, ACameraDrawsIntoItsTextureTheRightWayUp) {
 
     // Looking straight down with north (+z) at the top: the red box sits in the upper half.
     const glm::vec3 red = mapCamera->WorldToScreenPoint({0, 0.6f, 8});
-    const Engine::Color atRed = picture.At(static_cast<int>(red.x), picture.height - 1 - static_cast<int>(red.y));
+    const Engine::Color atRed =
+        picture.At(static_cast<int>(red.x), picture.height - 1 - static_cast<int>(red.y));
     EXPECT_LT(picture.height - 1 - static_cast<int>(red.y), picture.height / 2);
     EXPECT_GT(atRed.r, 0.5f);
     EXPECT_LT(atRed.g, 0.3f);

@@ -15,7 +15,8 @@ class EffectsTest : public EngineTest {
 protected:
     template <class T>
     T& Load(const std::string& component) {
-        Write("Scenes/Main.yaml", "entities:\n  - name: Effect\n    components:\n      - " + component + "\n");
+        Write("Scenes/Main.yaml",
+              "entities:\n  - name: Effect\n    components:\n      - " + component + "\n");
         Start().LoadScene("Main");
         entity = Engine().ActiveScene().Find("/Effect");
         return *entity->GetComponent<T>();
