@@ -5,9 +5,11 @@
 #include <sstream>
 
 #include "Engine/App/Application.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Loading/EntityReader.h"
 #include "Engine/Loading/Template.h"
+#include "Engine/Services/Ads/Advertising.h"
 #include "Engine/Types/TypeTable.h"
 
 namespace Engine {
@@ -47,6 +49,7 @@ Asset* AssetDatabase::Find(std::string_view path, LoadContext& context, const Da
         if (auto it = _assets.find(path); it != _assets.end()) return it->second.get();
     }
     if (path == "Engine/Application") return &Add(std::make_unique<Application>(), std::string(path));
+    if (path == "Engine/Advertising") return &Add(std::make_unique<Advertising>(), std::string(path));
     std::string message = "no asset '$" + std::string(path) + "' under " + _resources.string();
     if (where) {
         context.Error(*where, message);
@@ -100,6 +103,9 @@ void AssetDatabase::LoadFile(const std::string& filePath, LoadContext& context) 
         _byFile[filePath].push_back(&Add(std::move(asset), filePath));
         return;
     }
+    // A sound without a data file of its own is a clip with every setting as it comes.
+    if (fs::is_regular_file(_resources / (filePath + ".wav")))
+        _byFile[filePath].push_back(&Add(std::make_unique<AudioClip>(), filePath));
 }
 
 void AssetDatabase::ReadAssetFile(const DataNode& root, const std::string& filePath, LoadContext& context) {
