@@ -740,6 +740,7 @@ void Renderer::DrawOutlines(const Camera& camera, const glm::mat4& viewProjectio
     glUseProgram(g.outline.id);
     g.outline.Set("uViewProjection", viewProjection);
     g.outline.Set("uViewport", glm::vec2(static_cast<float>(width), static_cast<float>(height)));
+    g.outline.Set("uCameraPosition", camera.GetTransform().Position());
     // The shell's back faces, behind the mesh's front: the mesh covers all but the band.
     glCullFace(GL_FRONT);
     const auto drawTree = [&](const Entity& entity, const Outline& outline, auto& self) -> void {
@@ -750,6 +751,8 @@ void Renderer::DrawOutlines(const Camera& camera, const glm::mat4& viewProjectio
             g.outline.Set("uModel", model);
             g.outline.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
             setJoints(g.outline, &r->JointMatrices());
+            // Deep enough to hide the bands where a model's limbs cross its body, at most 0.2 m.
+            g.outline.Set("uDepthPush", std::min(0.2f, r->WorldBounds().radius * 0.5f));
             const GpuMesh& mesh = g.MeshFor(r->GetMesh(), true);
             glBindVertexArray(mesh.vao);
             glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);

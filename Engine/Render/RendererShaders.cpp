@@ -240,7 +240,9 @@ void main() {
 )";
 
 // The outline's shell: the mesh's back faces pushed out along their normals by a width in
-// pixels, so a band shows around the silhouette while the mesh itself hides the rest.
+// pixels, so a band shows around the silhouette while the mesh itself hides the rest. The shell
+// also sits a little farther from the eye, so the parts of one model hide each other's bands and
+// only the outer silhouette is ringed.
 const char* const OutlineVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -249,10 +251,13 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec2 uViewport;
 uniform float uWidth;
+uniform vec3 uCameraPosition;
+uniform float uDepthPush;
 void main() {
     mat4 skin = skinning();
     vec4 world = uModel * skin * vec4(aPosition, 1.0);
     vec3 n = normalize(uNormalMatrix * mat3(skin) * aNormal);
+    world.xyz += normalize(world.xyz - uCameraPosition) * uDepthPush;
     vec4 clip = uViewProjection * world;
     vec4 ahead = uViewProjection * vec4(world.xyz + n * 0.05, 1.0);
     vec2 along = (ahead.xy / ahead.w - clip.xy / clip.w) * uViewport;

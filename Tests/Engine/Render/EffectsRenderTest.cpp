@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "Engine/Core/Entity.h"
@@ -125,6 +126,56 @@ TEST_F(EffectsRenderTest, ACameraDrawsIntoItsTextureTheRightWayUp) {
     const Engine::Image smaller = renderer->ReadPixels(map);
     EXPECT_EQ(smaller.width, 40);
     EXPECT_EQ(smaller.height, 30);
+}
+
+TEST_F(EffectsRenderTest, HeartsAndATrailBlendOverTheStage) {
+    Stage(R"(  - name: Hearts
+    position: [0, 2.4, 0]
+    components:
+      - ParticleSystem:
+          emissionRate: 6
+          startLifetime: [1.5, 2]
+          startSpeed: [0.8, 1.2]
+          startSize: [0.5, 0.7]
+          startColor: [1, 0.45, 0.6, 1]
+          startColorMax: [1, 0.3, 0.45, 1]
+          endColor: [1, 1, 1, 0]
+          sizeOverLifetime: [[0, 0.4], [0.2, 1], [1, 0.8]]
+          angle: 20
+          radius: 0.4
+          simulationSpace: World
+          sprite: Heart
+          seed: 5
+  - name: Wind
+    components:
+      - TrailRenderer:
+          time: 1.2
+          width: 0.5
+          widthCurve: [[0, 1], [1, 0.2]]
+          startColor: [0.75, 0.95, 1, 0.9]
+          endColor: [0.75, 0.95, 1, 0]
+)");
+    Engine::Entity& box = *Engine().ActiveScene().Find("/Box");
+    box.GetComponent<Engine::Outline>()->SetEnabled(false);
+    Engine::Transform& wind = Engine().ActiveScene().Find("/Wind")->GetTransform();
+    for (int frame = 0; frame < 90; ++frame) {
+        const float turn = static_cast<float>(frame) * 0.09f;
+        wind.SetPosition(
+            {2.4f * std::cos(turn), 0.5f + 0.02f * static_cast<float>(frame), 2.4f * std::sin(turn)});
+        Frames(1);
+    }
+    const Engine::Image image = Draw("hearts");
+    int pink = 0, soft = 0, pale = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const Engine::Color c = image.At(x, y);
+            if (c.r > 0.75f && c.g < 0.5f && c.b > 0.3f && c.b < 0.75f) ++pink;
+            if (c.r > 0.7f && c.g < 0.62f && c.g > 0.5f && c.b > 0.4f) ++soft;  // a heart's fading edge
+            if (c.b > 0.85f && c.g > 0.85f && c.r < 0.85f && y > image.height / 3) ++pale;  // the trail
+        }
+    EXPECT_GT(pink, 100) << "the hearts show in their colour";
+    EXPECT_GT(soft, 5) << "and blend at their rims";
+    EXPECT_GT(pale, 100) << "the trail shows over the grass";
 }
 
 }  // namespace

@@ -6,11 +6,9 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Outline.h"
-#include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/Shapes.h"
 #include "Engine/Render/Sun.h"
 #include "Engine/Render/Terrain/Terrain.h"
-#include "Engine/Render/TrailRenderer.h"
 #include "Engine/Values/Math.h"
 #include "Tests/Support/DrawingTest.h"
 
@@ -150,55 +148,31 @@ TEST_F(IslandRenderTest, AFloatingSlabShadowsTheMeadowBesideIt) {
     EXPECT_LT(dark, bright * 0.8f) << "shadow " << dark << " against lit ground " << bright;
 }
 
-TEST_F(IslandRenderTest, TheOutlinedAlpacaLeavesATrailOfHeartsOnTheBeach) {
+TEST_F(IslandRenderTest, TheSkinnedAlpacaIsOutlinedInItsPose) {
     Engine::Entity& alpaca = *_runtime->ActiveScene().Find("/Alpaca");
     auto* outline = alpaca.AddComponent<Engine::Outline>();
-    outline->SetColor({1, 1, 1, 1});
-    Engine::Entity& hearts = _runtime->ActiveScene().CreateEntity("Hearts");
-    hearts.GetTransform().SetPosition(alpaca.GetTransform().Position() + glm::vec3(0, 2.2f, 0));
-    hearts.SetActive(false);
-    auto* emitter = hearts.AddComponent<Engine::ParticleSystem>();
-    hearts.SetActive(true);
-    emitter->Stop();
-    Engine::Entity& wind = _runtime->ActiveScene().CreateEntity("Wind");
-    auto* trail = wind.AddComponent<Engine::TrailRenderer>();
-    trail->SetTime(3);
-    // The wind circles the alpaca for a second and a half while hearts rise.
+    _runtime->Frame(1.0f / 60.0f);
     const glm::vec3 centre = alpaca.GetTransform().Position();
-    for (int frame = 0; frame < 90; ++frame) {
-        const float turn = static_cast<float>(frame) * 0.08f;
-        wind.GetTransform().SetPosition(
-            centre + glm::vec3(3 * std::cos(turn), 0.4f + 0.02f * frame, 3 * std::sin(turn)));
-        if (frame % 10 == 0) emitter->Emit(1);
-        _runtime->Frame(1.0f / 60.0f);
-    }
-    camera->GetTransform().SetPosition(centre + glm::vec3(-4, 3.5f, -9));
+    camera->GetTransform().SetPosition(centre + glm::vec3(-1.5f, 1.6f, -3));
     camera->GetTransform().SetRotation(Engine::LookRotation(
-        Engine::Normalize(centre + glm::vec3(0, 1.5f, 0) - camera->GetTransform().Position()),
+        Engine::Normalize(centre + glm::vec3(0, 1.2f, 0) - camera->GetTransform().Position()),
         Engine::Direction::Up));
-    const Engine::Image image = Draw();
+    // The default band is a warm yellow that neither the wool, the sand nor the grass has.
+    auto banded = [](const Engine::Image& image) {
+        int n = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const Engine::Color c = image.At(x, y);
+                n += c.r > 0.9f && c.g > 0.7f && c.g < 0.95f && c.b < 0.4f;
+            }
+        return n;
+    };
+    const Engine::Image on = Draw();
     if (const char* file = std::getenv("ALPACA_PICTURE"))
-        Engine::SavePng(image, std::string(file) + "effects.png");
-    EXPECT_GE(trail->PositionCount(), 60);
-    EXPECT_EQ(emitter->ParticleCount(), 9);
-    int white = 0;
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            const Engine::Color c = image.At(x, y);
-            white += c.r > 0.97f && c.g > 0.97f && c.b > 0.97f;
-        }
-    EXPECT_GT(white, 200) << "the alpaca's outline, the hearts and the trail are white";
+        Engine::SavePng(on, std::string(file) + "outlined.png");
+    EXPECT_GT(banded(on), 300) << "a band around the alpaca";
     outline->SetEnabled(false);
-    emitter->Clear();
-    trail->Clear();
-    const Engine::Image plain = Draw();
-    int plainWhite = 0;
-    for (int y = 0; y < plain.height; ++y)
-        for (int x = 0; x < plain.width; ++x) {
-            const Engine::Color c = plain.At(x, y);
-            plainWhite += c.r > 0.97f && c.g > 0.97f && c.b > 0.97f;
-        }
-    EXPECT_LT(plainWhite, white / 4);
+    EXPECT_EQ(banded(Draw()), 0);
 }
 
 }  // namespace
