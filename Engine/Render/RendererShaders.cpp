@@ -45,6 +45,8 @@ mat4 skinning() {
 }
 )";
 
+// The models are flat-shaded, so the light of a face is the same at every pixel of it: the sun's
+// angle, the ambient and the haze are worked out per vertex, and only the shadow per pixel.
 const char* const LitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -56,41 +58,48 @@ uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform vec4 uBaseColor;
 uniform float uVertexColors;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec2 uFog;
+uniform vec3 uCameraPosition;
 out vec4 vColor;
+out vec3 vAmbient;
+out vec3 vSun;
+out float vHaze;
 out vec4 vLight;
 out vec2 vUv;
 void main() {
     mat4 skin = skinning();
     vec4 world = uModel * skin * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = normalize(uNormalMatrix * mat3(skin) * aNormal);
+    vec3 n = normalize(uNormalMatrix * mat3(skin) * aNormal);
     vUv = aUv;
     vColor = uBaseColor * mix(vec4(1.0), aColor, uVertexColors);
+    vAmbient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vSun = uSunColor * max(dot(n, -uSunDirection), 0.0);
+    vHaze = smoothstep(uFog.x, uFog.y, distance(world.xyz, uCameraPosition));
     // Offset along the normal, so lit faces do not shadow themselves.
-    vLight = uLightViewProjection * vec4(world.xyz + vNormal * 0.06, 1.0);
+    vLight = uLightViewProjection * vec4(world.xyz + n * 0.06, 1.0);
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const LitFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
 in vec4 vColor;
+in vec3 vAmbient;
+in vec3 vSun;
+in float vHaze;
 in vec4 vLight;
 in vec2 vUv;
 uniform sampler2D uTexture;
 uniform float uTextured;
 out vec4 oColor;
 void main() {
-    vec3 n = normalize(vNormal);
     vec4 base = uTextured > 0.5 ? vColor * texture(uTexture, vUv) : vColor;
-    float diffuse = max(dot(n, -uSunDirection), 0.0);
-    float visible = diffuse > 0.0 ? sunVisibility(vLight) : 1.0;
-    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    vec3 color = base.rgb * (ambient + uSunColor * diffuse * visible);
-    oColor = vec4(haze(color, vWorld), 1.0);
+    float visible = dot(vSun, vSun) > 0.0 ? sunVisibility(vLight) : 1.0;
+    vec3 color = base.rgb * (vAmbient + vSun * visible);
+    oColor = vec4(mix(color, uFogColor, vHaze), 1.0);
 }
 )";
 
@@ -187,7 +196,8 @@ float depthOver(sampler2D heights, vec3 corner, vec2 grid) {
 void main() {
     float depth = 100.0;
     if (uHasTerrain > 0.5) depth = depthOver(uHeights, uTerrainCorner, uTerrainGrid);
-    if (uHasTerrain2 > 0.5) depth = min(depth, depthOver(uHeights2, uTerrainCorner2, uTerrainGrid2));
+    // The grids do not overlap: the second is read only off the first.
+    if (depth > 99.0 && uHasTerrain2 > 0.5) depth = depthOver(uHeights2, uTerrainCorner2, uTerrainGrid2);
     if (depth < -0.3) discard;
     vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
     if (n.y < 0.0) n = -n;

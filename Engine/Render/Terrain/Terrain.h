@@ -95,7 +95,7 @@ private:
     Color _grass = Palette::Grass;
     Color _darkGrass = Palette::GrassDark;
     Color _rock = Palette::Rock;
-    float _detailDistance = 110;
+    float _detailDistance = 60;
     bool _castShadows = false;
 
     HeightFunction _function;
