@@ -138,7 +138,7 @@ void ParticleSystem::Simulate(float seconds) {
 
     const float before = _playtime;
     _playtime += seconds;
-    _pending += _emissionRate * seconds;
+    if (_emissionRate > 0) _pending += _emissionRate * seconds;  // also keeps a NaN rate out
     const int owed = static_cast<int>(std::min(_pending, static_cast<float>(_maxParticles) + 1));
     _pending -= static_cast<float>(owed);
     Emit(owed);
