@@ -522,11 +522,9 @@ void Renderer::DrawCamera(Camera& camera) {
         const glm::mat4 model = glm::translate(glm::mat4(1), t->Position());
         for (const Terrain::Chunk& chunk : t->Chunks()) {
             const BoundingSphere bounds{chunk.bounds.center + t->Position(), chunk.bounds.radius};
-            const bool near = Distance(bounds.center, eye) - bounds.radius < t->DetailDistance();
-            const Mesh& mesh = near ? *chunk.mesh : *chunk.coarse;
-            g.items.push_back({&g.MeshFor(near ? chunk.mesh : chunk.coarse), model, Material{}, bounds,
-                               t->GetEntity().Layer(), t->CastsShadows(),
-                               static_cast<int64_t>(mesh.TriangleCount())});
+            const auto& mesh = chunk.levels[t->DetailLevel(Distance(bounds.center, eye) - bounds.radius)];
+            g.items.push_back({&g.MeshFor(mesh), model, Material{}, bounds, t->GetEntity().Layer(),
+                               t->CastsShadows(), static_cast<int64_t>(mesh->TriangleCount())});
         }
     }
     for (const Batch& b : g.batches)

@@ -1,5 +1,6 @@
 #include "Engine/Render/Terrain/Terrain.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -199,16 +200,25 @@ const std::vector<Terrain::Chunk>& Terrain::Chunks() const {
 void Terrain::BuildChunks() const {
     for (int cj = 0; cj < _gridSize; cj += chunkCells) {
         for (int ci = 0; ci < _gridSize; ci += chunkCells) {
-            auto fine = std::make_shared<const Mesh>(BuildChunk(ci, cj, false));
-            const BoundingSphere bounds = fine->Bounds();
+            Chunk chunk;
+            chunk.levels[0] = std::make_shared<const Mesh>(BuildChunk(ci, cj, 1));
+            chunk.bounds = chunk.levels[0]->Bounds();
             const int wide = std::min(chunkCells, _gridSize - ci),
                       deep = std::min(chunkCells, _gridSize - cj);
-            // A chunk of an odd number of cells a side has no half grid; it stays fine.
-            auto coarse =
-                wide % 2 || deep % 2 ? fine : std::make_shared<const Mesh>(BuildChunk(ci, cj, true));
-            _chunks.push_back({std::move(fine), std::move(coarse), bounds});
+            // A level whose step does not divide the piece's sides keeps the finer one.
+            for (int level = 1; level < 3; ++level) {
+                const int step = 1 << level;
+                chunk.levels[level] = wide % step || deep % step
+                                          ? chunk.levels[level - 1]
+                                          : std::make_shared<const Mesh>(BuildChunk(ci, cj, step));
+            }
+            _chunks.push_back(std::move(chunk));
         }
     }
+}
+
+int Terrain::DetailLevel(float metres) const {
+    return metres < _detailDistance ? 0 : metres < 3 * _detailDistance ? 1 : 2;
 }
 
 void Terrain::AddCell(Mesh& mesh, std::initializer_list<glm::ivec2> corners) const {
@@ -220,52 +230,47 @@ void Terrain::AddCell(Mesh& mesh, std::initializer_list<glm::ivec2> corners) con
     glm::vec3 p0 = point(c[0]), p1 = point(c[1]), p2 = point(c[2]);
     glm::vec3 n = Normalize(Cross(p1 - p0, p2 - p0));
     if (n.y < 0) std::swap(p1, p2), n = -n;
-    const float slope = std::acos(Clamp(n.y, -1.0f, 1.0f)) * Rad2Deg;
-    const float height = (p0.y + p1.y + p2.y) / 3.0f + Position().y;
+    const glm::vec3 centre = (p0 + p1 + p2) / 3.0f + Position();
+    // A merged face is flatter than the cells it covers; the ground's own slope there keeps rock
+    // on the steep places seen from afar.
+    const float upright = std::min(n.y, SampleNormal(centre.x, centre.z).y);
+    const float slope = std::acos(Clamp(upright, -1.0f, 1.0f)) * Rad2Deg;
+    const float height = centre.y;
     // The shade is keyed to the triangle's first point, so coarse and fine ground look alike.
     const auto cell = static_cast<uint32_t>((c[0].y * (_gridSize + 1) + c[0].x) * 2 + (c[1].x > c[0].x));
     mesh.AddTriangle(p0, p1, p2, Ramp(height, slope, cell));
 }
 
-Mesh Terrain::BuildChunk(int ci, int cj, bool coarse) const {
+Mesh Terrain::BuildChunk(int ci, int cj, int step) const {
     Mesh mesh;
     const int endI = std::min(ci + chunkCells, _gridSize), endJ = std::min(cj + chunkCells, _gridSize);
-    if (!coarse) {
-        for (int j = cj; j < endJ; ++j) {
-            for (int i = ci; i < endI; ++i) {
-                const glm::ivec2 a{i, j}, b{i + 1, j}, c{i + 1, j + 1}, d{i, j + 1};
+    for (int j = cj; j < endJ; j += step) {
+        for (int i = ci; i < endI; i += step) {
+            const glm::ivec2 a{i, j}, b{i + step, j}, c{i + step, j + step}, d{i, j + step};
+            const bool south = j == cj, north = j + step == endJ, west = i == ci, east = i + step == endI;
+            if (step == 1 || !(south || north || west || east)) {
                 // Alternate the diagonal, so slopes do not all crease the same way.
-                const bool flip = ((i + j) & 1) != 0;
-                AddCell(mesh, {a, flip ? d : c, b});
-                AddCell(mesh, {flip ? b : a, d, c});
-            }
-        }
-        return mesh;
-    }
-    for (int j = cj; j < endJ; j += 2) {
-        for (int i = ci; i < endI; i += 2) {
-            const glm::ivec2 a{i, j}, b{i + 2, j}, c{i + 2, j + 2}, d{i, j + 2};
-            const bool south = j == cj, north = j + 2 == endJ, west = i == ci, east = i + 2 == endI;
-            if (!(south || north || west || east)) {
-                const bool flip = (((i + j) / 2) & 1) != 0;
+                const bool flip = (((i + j) / step) & 1) != 0;
                 AddCell(mesh, {a, flip ? d : c, b});
                 AddCell(mesh, {flip ? b : a, d, c});
                 continue;
             }
-            // On the border: a fan from the cell's middle point through every fine point of the
+            // On the border: a fan from the cell's middle point through every grid point of the
             // border edges, so the edge matches a fine neighbour exactly.
-            glm::ivec2 ring[8];
-            int n = 0;
-            ring[n++] = a;
-            if (south) ring[n++] = {i + 1, j};
-            ring[n++] = b;
-            if (east) ring[n++] = {i + 2, j + 1};
-            ring[n++] = c;
-            if (north) ring[n++] = {i + 1, j + 2};
-            ring[n++] = d;
-            if (west) ring[n++] = {i, j + 1};
-            const glm::ivec2 middle{i + 1, j + 1};
-            for (int k = 0; k < n; ++k)
+            std::array<glm::ivec2, 16> ring;
+            size_t n = 0;
+            auto side = [&](glm::ivec2 from, glm::ivec2 direction, bool fine) {
+                ring[n++] = from;
+                if (fine)
+                    for (int k = 1; k < step; ++k)
+                        ring[n++] = from + direction * k;
+            };
+            side(a, {1, 0}, south);
+            side(b, {0, 1}, east);
+            side(c, {-1, 0}, north);
+            side(d, {0, -1}, west);
+            const glm::ivec2 middle{i + step / 2, j + step / 2};
+            for (size_t k = 0; k < n; ++k)
                 AddCell(mesh, {middle, ring[(k + 1) % n], ring[k]});
         }
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,12 +27,11 @@ public:
     /// Metres from the grid's centre in, metres out.
     using HeightFunction = std::function<float(float x, float z)>;
 
-    /// A piece of the mesh, drawn and culled on its own. `coarse` is the same ground at half the
-    /// cells a side for the distance; its border keeps every point, so it meets either neighbour
-    /// without a crack.
+    /// A piece of the mesh, drawn and culled on its own, at three levels of detail: every cell,
+    /// then two and four cells a side merged, for the distance. Every level keeps all the points of
+    /// the piece's border, so neighbours of any levels meet without a crack.
     struct Chunk {
-        std::shared_ptr<const Mesh> mesh;
-        std::shared_ptr<const Mesh> coarse;
+        std::array<std::shared_ptr<const Mesh>, 3> levels;
         BoundingSphere bounds;  // in the terrain's local space
     };
 
@@ -62,15 +62,16 @@ public:
     const std::vector<float>& Heights() const;
     int GridSize() const { return _gridSize; }
     size_t TriangleCount() const { return static_cast<size_t>(_gridSize) * _gridSize * 2; }
-    /// Chunks farther than this from the camera, in metres, are drawn coarse.
-    float DetailDistance() const { return _detailDistance; }
+    /// The level of detail of a chunk whose nearest point is so many metres from the camera: fine
+    /// within detailDistance, then coarser, coarsest beyond three times that.
+    int DetailLevel(float metres) const;
     /// Hills rarely shade each other under a high sun; off by default, which halves the shadow pass.
     bool CastsShadows() const { return _castShadows; }
 
 private:
     void BuildHeights() const;
     void BuildChunks() const;
-    Mesh BuildChunk(int ci, int cj, bool coarse) const;
+    Mesh BuildChunk(int ci, int cj, int step) const;
     void AddCell(Mesh& mesh, std::initializer_list<glm::ivec2> corners) const;
     float GridHeight(int i, int j) const;
     Color Ramp(float height, float slopeDegrees, uint32_t cell) const;
@@ -95,6 +96,7 @@ private:
     Color _grass = Palette::Grass;
     Color _darkGrass = Palette::GrassDark;
     Color _rock = Palette::Rock;
+    /// Metres from the camera within which a chunk keeps every cell (see DetailLevel).
     float _detailDistance = 60;
     bool _castShadows = false;
 

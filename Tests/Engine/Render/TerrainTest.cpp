@@ -106,14 +106,16 @@ TEST_F(TerrainTest, CoarseChunksKeepEveryBorderPointSoNeighboursMeetWithoutACrac
                near(p.z, 128);
     };
     for (const Engine::Terrain::Chunk& c : terrain.Chunks()) {
-        ASSERT_NE(c.coarse, c.mesh);
-        EXPECT_LT(c.coarse->TriangleCount() * 2, c.mesh->TriangleCount()) << "the far ground costs much less";
-        const auto& coarse = c.coarse->positions;
-        for (glm::vec3 p : c.mesh->positions) {
-            if (!onBorder(p)) continue;
-            const bool kept = std::any_of(coarse.begin(), coarse.end(),
-                                          [&](glm::vec3 q) { return Engine::Distance(p, q) < 1e-4f; });
-            ASSERT_TRUE(kept) << "border point " << p.x << ", " << p.z << " is missing from the coarse mesh";
+        for (size_t level = 1; level < c.levels.size(); ++level) {
+            const Engine::Mesh& coarse = *c.levels[level];
+            EXPECT_LT(coarse.TriangleCount() * 2, c.levels[level - 1]->TriangleCount()) << "level " << level;
+            for (glm::vec3 p : c.levels[0]->positions) {
+                if (!onBorder(p)) continue;
+                const bool kept = std::any_of(coarse.positions.begin(), coarse.positions.end(),
+                                              [&](glm::vec3 q) { return Engine::Distance(p, q) < 1e-4f; });
+                ASSERT_TRUE(kept) << "border point " << p.x << ", " << p.z << " is missing at level "
+                                  << level;
+            }
         }
     }
 }
