@@ -33,7 +33,11 @@
 namespace Engine {
 namespace {
 
-constexpr int shadowSize = 2048;
+constexpr int shadowSize = 1024;
+// Two shadow maps: a sharp one over the first metres in front of the camera, where the alpaca
+// and the trees beside it stand, and a coarse one over the sun's whole shadow distance.
+constexpr int cascades = 2;
+constexpr float nearShadowRadius = 28;
 constexpr float batchCell = 64;  // metres: static meshes are merged per cell, so culling still helps
 
 struct Vertex {
@@ -262,7 +266,7 @@ T* firstLive() {
 struct Renderer::Gpu {
     Program lit, depth, sky, water, effect, outline;
     GLuint emptyVao = 0;
-    GLuint shadowFramebuffer = 0, shadowTexture = 0;
+    GLuint shadowFramebuffers[cascades] = {}, shadowTextures[cascades] = {};
     std::map<const Terrain*, GLuint> heightTextures;  // each water's grounds, made again when terrains change
     unsigned heightsVersion = ~0u;
     std::unordered_map<const Mesh*, std::pair<std::weak_ptr<const Mesh>, GpuMesh>> meshes, outlineMeshes;
@@ -272,7 +276,7 @@ struct Renderer::Gpu {
     std::map<std::pair<uint32_t, uint32_t>, Target> targets;
     std::map<std::pair<uint32_t, uint32_t>, GpuMesh> waters;
     std::vector<DrawItem> items;
-    glm::mat4 lightViewProjection{1};
+    glm::mat4 lightViewProjections[cascades] = {glm::mat4(1), glm::mat4(1)};
     GLuint effectVao = 0, effectVbo = 0;
     size_t effectCapacity = 0;                 // vertices the buffer holds
     std::vector<EffectVertex> effectVertices;  // kept between frames, so drawing allocates nothing
@@ -436,21 +440,23 @@ Renderer::Renderer(Window& window) : _gpu(std::make_unique<Gpu>()), _window(wind
                           reinterpret_cast<void*>(offsetof(EffectVertex, uv)));
     glBindVertexArray(0);
 
-    glGenTextures(1, &g.shadowTexture);
-    glBindTexture(GL_TEXTURE_2D, g.shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &g.shadowFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, g.shadowTexture, 0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
+    glGenTextures(cascades, g.shadowTextures);
+    glGenFramebuffers(cascades, g.shadowFramebuffers);
+    for (int c = 0; c < cascades; ++c) {
+        glBindTexture(GL_TEXTURE_2D, g.shadowTextures[c]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFramebuffers[c]);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, g.shadowTextures[c], 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -472,8 +478,8 @@ Renderer::~Renderer() {
         glDeleteTextures(1, &t.color);
         glDeleteRenderbuffers(1, &t.depth);
     }
-    glDeleteFramebuffers(1, &g.shadowFramebuffer);
-    glDeleteTextures(1, &g.shadowTexture);
+    glDeleteFramebuffers(cascades, g.shadowFramebuffers);
+    glDeleteTextures(cascades, g.shadowTextures);
     for (auto& [terrain, id] : g.heightTextures)
         glDeleteTextures(1, &id);
     glDeleteVertexArrays(1, &g.emptyVao);
@@ -548,42 +554,46 @@ void Renderer::DrawCamera(Camera& camera) {
     const Sky* sky = firstLive<Sky>();
     const glm::vec3 sunDirection = sun ? sun->Direction() : glm::vec3(0, -1, 0);
 
-    // The shadow map covers a sphere in front of the camera, snapped to whole texels so it does not
+    // Each shadow map covers a sphere in front of the camera, snapped to whole texels so it does not
     // shimmer as the camera moves.
     if (sun) {
-        const float radius = sun->ShadowDistance() * 0.5f;
-        const glm::vec3 centre = eye + camera.GetTransform().Forward() * radius;
+        const float farRadius = std::max(sun->ShadowDistance() * 0.5f, 1.0f);
+        const float radii[cascades] = {std::min(nearShadowRadius, farRadius), farRadius};
         const glm::quat turn =
             LookRotation(sunDirection, std::abs(sunDirection.y) > 0.99f ? Direction::Forward : Direction::Up);
-        glm::mat4 lightView = glm::inverse(glm::mat4_cast(turn));
-        glm::vec4 lightCentre = lightView * glm::vec4(centre, 1);
-        const float texel = 2 * radius / shadowSize;
-        lightCentre.x = std::floor(lightCentre.x / texel) * texel;
-        lightCentre.y = std::floor(lightCentre.y / texel) * texel;
-        const float reach = radius + 150;  // tall things behind the sphere still cast into it
-        const glm::mat4 projection =
-            glm::orthoLH_NO(lightCentre.x - radius, lightCentre.x + radius, lightCentre.y - radius,
-                            lightCentre.y + radius, lightCentre.z - reach, lightCentre.z + radius);
-        g.lightViewProjection = projection * lightView;
-        const Frustum lightFrustum(g.lightViewProjection);
-
-        glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFramebuffer);
-        glViewport(0, 0, shadowSize, shadowSize);
+        const glm::mat4 lightView = glm::inverse(glm::mat4_cast(turn));
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
         glDisable(GL_CULL_FACE);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 3.0f);
         glUseProgram(g.depth.id);
-        g.depth.Set("uLightViewProjection", g.lightViewProjection);
-        for (const DrawItem& item : g.items) {
-            if (!item.castsShadows || !lightFrustum.Sees(item.bounds)) continue;
-            g.depth.Set("uModel", item.model);
-            setJoints(g.depth, item.joints);
-            glBindVertexArray(item.mesh->vao);
-            glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-            _stats.shadowTriangles += item.triangles;
+        for (int c = 0; c < cascades; ++c) {
+            const float radius = radii[c];
+            const glm::vec3 centre = eye + camera.GetTransform().Forward() * radius;
+            glm::vec4 lightCentre = lightView * glm::vec4(centre, 1);
+            const float texel = 2 * radius / shadowSize;
+            lightCentre.x = std::floor(lightCentre.x / texel) * texel;
+            lightCentre.y = std::floor(lightCentre.y / texel) * texel;
+            const float reach = radius + 150;  // tall things behind the sphere still cast into it
+            const glm::mat4 projection =
+                glm::orthoLH_NO(lightCentre.x - radius, lightCentre.x + radius, lightCentre.y - radius,
+                                lightCentre.y + radius, lightCentre.z - reach, lightCentre.z + radius);
+            g.lightViewProjections[c] = projection * lightView;
+            const Frustum lightFrustum(g.lightViewProjections[c]);
+
+            glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFramebuffers[c]);
+            glViewport(0, 0, shadowSize, shadowSize);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            g.depth.Set("uLightViewProjection", g.lightViewProjections[c]);
+            for (const DrawItem& item : g.items) {
+                if (!item.castsShadows || !lightFrustum.Sees(item.bounds)) continue;
+                g.depth.Set("uModel", item.model);
+                setJoints(g.depth, item.joints);
+                glBindVertexArray(item.mesh->vao);
+                glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+                _stats.shadowTriangles += item.triangles;
+            }
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
@@ -610,8 +620,10 @@ void Renderer::DrawCamera(Camera& camera) {
 
     auto shareLighting = [&](Program& p) {
         p.Set("uViewProjection", viewProjection);
-        p.Set("uLightViewProjection", g.lightViewProjection);
+        p.Set("uLightViewProjection", g.lightViewProjections[0]);
+        p.Set("uFarLightViewProjection", g.lightViewProjections[1]);
         p.Set("uShadowMap", 0);
+        p.Set("uFarShadowMap", 4);
         p.Set("uShadowTexel", 1.0f / shadowSize);
         p.Set("uShadowStrength", sun ? sun->ShadowStrength() : 0.0f);
         p.Set("uSunDirection", sunDirection);
@@ -622,8 +634,10 @@ void Renderer::DrawCamera(Camera& camera) {
         p.Set("uFog", sky ? glm::vec2(sky->HazeStart(), sky->HazeEnd()) : glm::vec2(1e6f, 2e6f));
         p.Set("uCameraPosition", eye);
     };
+    glActiveTexture(GL_TEXTURE4);
+    glBindTexture(GL_TEXTURE_2D, g.shadowTextures[1]);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, g.shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, g.shadowTextures[0]);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);

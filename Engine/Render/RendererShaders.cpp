@@ -6,6 +6,7 @@ namespace Engine::Shaders {
 const char* const FragmentPrelude = R"(#version 300 es
 precision highp float;
 uniform highp sampler2DShadow uShadowMap;
+uniform highp sampler2DShadow uFarShadowMap;
 uniform float uShadowTexel;
 uniform float uShadowStrength;
 uniform vec3 uSunDirection;
@@ -15,15 +16,28 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
 uniform vec3 uCameraPosition;
-float sunVisibility(vec4 lightClip) {
-    vec3 p = lightClip.xyz / lightClip.w * 0.5 + 0.5;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+bool inMap(vec3 p) {
+    return p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0;
+}
+float taps(highp sampler2DShadow map, vec3 p) {
     float lit = 0.0;
     for (int i = 0; i < 4; ++i) {
         vec2 offset = vec2(float(i % 2) - 0.5, float(i / 2) - 0.5) * uShadowTexel;
-        lit += texture(uShadowMap, vec3(p.xy + offset, p.z - 0.0008));
+        lit += texture(map, vec3(p.xy + offset, p.z - 0.0008));
     }
-    return mix(1.0, lit * 0.25, uShadowStrength);
+    return lit * 0.25;
+}
+// The sharp near map where it reaches, else the coarse far one, else sunlit.
+float sunVisibility(vec4 nearClip, vec4 farClip) {
+    vec3 p = nearClip.xyz / nearClip.w * 0.5 + 0.5;
+    float lit = 1.0;
+    if (inMap(p)) {
+        lit = taps(uShadowMap, p);
+    } else {
+        p = farClip.xyz / farClip.w * 0.5 + 0.5;
+        if (inMap(p)) lit = taps(uFarShadowMap, p);
+    }
+    return mix(1.0, lit, uShadowStrength);
 }
 vec3 haze(vec3 color, vec3 world) {
     float f = smoothstep(uFog.x, uFog.y, distance(world, uCameraPosition));
@@ -56,6 +70,7 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
+uniform mat4 uFarLightViewProjection;
 uniform vec4 uBaseColor;
 uniform float uVertexColors;
 uniform vec3 uSunDirection;
@@ -69,6 +84,7 @@ out vec3 vAmbient;
 out vec3 vSun;
 out float vHaze;
 out vec4 vLight;
+out vec4 vFarLight;
 out vec2 vUv;
 void main() {
     mat4 skin = skinning();
@@ -80,7 +96,9 @@ void main() {
     vSun = uSunColor * max(dot(n, -uSunDirection), 0.0);
     vHaze = smoothstep(uFog.x, uFog.y, distance(world.xyz, uCameraPosition));
     // Offset along the normal, so lit faces do not shadow themselves.
-    vLight = uLightViewProjection * vec4(world.xyz + n * 0.06, 1.0);
+    vec4 lifted = vec4(world.xyz + n * 0.06, 1.0);
+    vLight = uLightViewProjection * lifted;
+    vFarLight = uFarLightViewProjection * lifted;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -91,13 +109,14 @@ in vec3 vAmbient;
 in vec3 vSun;
 in float vHaze;
 in vec4 vLight;
+in vec4 vFarLight;
 in vec2 vUv;
 uniform sampler2D uTexture;
 uniform float uTextured;
 out vec4 oColor;
 void main() {
     vec4 base = uTextured > 0.5 ? vColor * texture(uTexture, vUv) : vColor;
-    float visible = dot(vSun, vSun) > 0.0 ? sunVisibility(vLight) : 1.0;
+    float visible = dot(vSun, vSun) > 0.0 ? sunVisibility(vLight, vFarLight) : 1.0;
     vec3 color = base.rgb * (vAmbient + vSun * visible);
     oColor = vec4(mix(color, uFogColor, vHaze), 1.0);
 }
@@ -153,10 +172,12 @@ layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
+uniform mat4 uFarLightViewProjection;
 uniform float uTime;
 uniform float uWaveHeight;
 out vec3 vWorld;
 out vec4 vLight;
+out vec4 vFarLight;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     float t = uTime;
@@ -164,6 +185,7 @@ void main() {
                               0.6 * sin((world.x + world.z) * 0.23 + t * 2.1));
     vWorld = world.xyz;
     vLight = uLightViewProjection * world;
+    vFarLight = uFarLightViewProjection * world;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -171,6 +193,7 @@ void main() {
 const char* const WaterFragment = R"(
 in vec3 vWorld;
 in vec4 vLight;
+in vec4 vFarLight;
 uniform sampler2D uHeights;
 uniform float uHasTerrain;
 uniform vec3 uTerrainCorner;
@@ -211,7 +234,7 @@ void main() {
     vec3 view = normalize(uCameraPosition - vWorld);
     float glint = pow(max(dot(reflect(uSunDirection, n), view), 0.0), 80.0) * 0.5;
     // Only a swimmer near the camera shades the water; farther out nothing stands on it to notice.
-    float visible = distance(vWorld, uCameraPosition) < 60.0 ? sunVisibility(vLight) : 1.0;
+    float visible = distance(vWorld, uCameraPosition) < 60.0 ? sunVisibility(vLight, vFarLight) : 1.0;
     vec3 lit = color * (mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * diffuse * visible) +
                uSunColor * glint * visible;
     float alpha = max(mix(0.55, 0.95, deep), foam);
