@@ -1,14 +1,14 @@
 #pragma once
+#include "Engine/Animals/Animal.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Types/Type.h"
 #include "Engine/Wiring/WiredEvent.h"
 
 namespace Engine {
 
-class Animal;
 class AnimalWaypoint;
-class Transform;
 
 /// Walks an Animal (its own entity's unless `animal` is set) to a target transform in a straight
 /// line. Within the stopping distance (the waypoint's, when the target is an AnimalWaypoint) it
