@@ -7,6 +7,7 @@ void AnimalAIDriverVariable::Describe(Engine::Type<AnimalAIDriverVariable>& type
     type.Base<GameCore::SavableVariable<Engine::Ref<Engine::AnimalAIControl>>>()
         .Field("onValueChanged", &Self::onValueChanged)
         .Operation("SetValue", static_cast<void (Self::*)(Self*)>(&Self::SetValue))
+        .Operation("SetValue", static_cast<void (Self::*)(Engine::AnimalAIControl*)>(&Self::SetValue))
         .Operation("SetTarget", &Self::SetTarget);
 }
 

@@ -45,11 +45,13 @@ void CharacterMover::EveryFrame() {
     const float rate = move.y * k;
     _onMovingWithSpeedRate.Invoke(move.x != 0 && move.y == 0 ? 1.0f : rate);
 
+    // From the transform, so that a body put somewhere by hand goes on from there.
+    const Engine::Transform& transform = body.GetTransform();
     motion_speed = rate * base_speed;
-    body.MovePosition(body.Position() + TargetForward() * motion_speed * Engine::Time::DeltaTime());
+    body.MovePosition(transform.Position() + TargetForward() * motion_speed * Engine::Time::DeltaTime());
 
     if (std::abs(move.x) > 0.5f) {
-        const Engine::Quaternion rotation = body.Rotation();
+        const Engine::Quaternion rotation = transform.Rotation();
         const Engine::Quaternion wanted = rotation * Engine::Euler(0, rotation_speed * move.x, 0);
         body.MoveRotation(glm::slerp(rotation, wanted, rotationSLerp));
     }
