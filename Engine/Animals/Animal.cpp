@@ -49,11 +49,13 @@ void Animal::Describe(Type<Animal>& type) {
         .Field("animator", &Animal::_animator)
         .Field("proxy", &Animal::_proxy)
         .Field("onAttack", &Animal::_onAttack)
+        .Field("onAttackHit", &Animal::_onAttackHit)
         .Field("onSwimmingChanged", &Animal::_onSwimmingChanged)
         .Field("onRunChanged", &Animal::_onRunChanged)
         .Operation("Move", &Animal::Move)
         .Operation("Stop", &Animal::Stop)
         .Operation("Attack", &Animal::Attack)
+        .Operation("OnAttackHit", &Animal::OnAttackHit)
         .Operation("SetSpeed", &Animal::SetSpeed)
         .Property("SpeedIndex", &Animal::GetSpeedIndex, &Animal::SetSpeedIndex)
         .Property("Running", &Animal::IsRunning, &Animal::SetRunning)
@@ -144,6 +146,10 @@ void Animal::Attack() {
     if (Animator* animator = _animator.Get(); animator && animator->HasParameter(Animator::StringToHash("Attack")))
         animator->SetTrigger("Attack");
     _onAttack.Invoke();
+}
+
+void Animal::OnAttackHit(const std::string& blow) {
+    _onAttackHit.Invoke(blow);
 }
 
 void Animal::SetSpeed(float multiplier) {

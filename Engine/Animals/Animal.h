@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "Engine/Core/Component.h"
@@ -47,6 +49,8 @@ public:
     void Stop();
     /// Plays the attack clip and raises onAttack; not while swimming.
     void Attack();
+    /// The attack clip's event at the moment the blow lands: raises onAttackHit with its text.
+    void OnAttackHit(const std::string& blow);
 
     /// Scales every speed; 0 keeps it in place.
     float SpeedMultiplier() const { return _speedMultiplier; }
@@ -119,6 +123,7 @@ private:
     Ref<Animator> _animator;
     Ref<AnimalProxy> _proxy;
     WiredEvent<> _onAttack;
+    WiredEvent<std::string> _onAttackHit;
     WiredEvent<bool> _onSwimmingChanged;
     WiredEvent<bool> _onRunChanged;
 

@@ -315,6 +315,43 @@ TEST_F(AnimalTest, TheAIControlWalksToItsTargetThenToTheWaypointsNext) {
     EXPECT_NEAR(glm::distance(Position(), rest), 0, 0.05f) << "B has no next: it stays";
 }
 
+TEST_F(AnimalTest, TheAnimatorFollowsWithFeetAtTheGroundsPaceAndStatesSendMessages) {
+    const std::filesystem::path models = std::filesystem::path(ALPACA_SOURCE_DIR) / "Resources/Models";
+    std::filesystem::create_directories(Resources() / "Models");
+    for (const char* file : {"Alpaca.glb", "AlpacaAnimator.yaml"})
+        std::filesystem::copy_file(models / file, Resources() / "Models" / file);
+    StartWorld(flatGround, "{walkSpeed: 2, runSpeed: 6, acceleration: 1000, onAttack: [{target: \".:AnimalJournal\", call: Attacked}]}",
+               {0, 0, 0}, R"(
+      - Model: {path: Models/Alpaca}
+      - Animator: {controller: $Models/AlpacaAnimator}
+      - AnimalStateMessage: {state: Attack, onEnter: Note, enterValue: 3, onExit: Note, exitValue: 4}
+      - AnimalJournal: {}
+)");
+    auto& animator = Get<Engine::Animator>("/Alpaca");
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+    EXPECT_TRUE(animator.GetBool("Grounded"));
+    EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 0);
+
+    Alpaca().Move({0, 0, 1}, true);
+    Steps(40);
+    EXPECT_NEAR(animator.GetFloat("Speed"), 2, 0.05f);
+    EXPECT_EQ(animator.CurrentStateName(), "Walk");
+    EXPECT_NEAR(animator.Speed(), 2 / 1.2f, 0.05f) << "the walk clip covers 1.2 m a second";
+    Alpaca().SetRunning(true);
+    Steps(40);
+    EXPECT_EQ(animator.CurrentStateName(), "Run");
+    EXPECT_NEAR(animator.Speed(), 6 / 4.0f, 0.05f) << "the run clip covers 4 m a second";
+
+    Alpaca().Stop();
+    Steps(40);
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+    Alpaca().Attack();
+    Steps(5);
+    EXPECT_EQ(animator.CurrentStateName(), "Attack");
+    Steps(150);
+    EXPECT_EQ(AnimalJournal::lines(), (std::vector<std::string>{"Attacked", "Note 3", "Note 4"}));
+}
+
 TEST_F(AnimalTest, TheProxyHoldsTheAnimalThatNamesIt) {
     Write("Data/Player.yaml", "AnimalProxy: {}");
     StartWorld(flatGround, "{proxy: $Data/Player}");
