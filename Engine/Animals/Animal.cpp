@@ -21,7 +21,8 @@
 namespace Engine {
 
 void Animal::RegisterEnums() {
-    Enums::Add<SpeedIndex>("Engine.Animal.SpeedIndex", {{"Walk", SpeedIndex::Walk}, {"Run", SpeedIndex::Run}});
+    Enums::Add<SpeedIndex>("Engine.Animal.SpeedIndex",
+                           {{"Walk", SpeedIndex::Walk}, {"Run", SpeedIndex::Run}});
 }
 
 void Animal::Describe(Type<Animal>& type) {
@@ -143,7 +144,8 @@ void Animal::Stop() {
 
 void Animal::Attack() {
     if (_swimming) return;
-    if (Animator* animator = _animator.Get(); animator && animator->HasParameter(Animator::StringToHash("Attack")))
+    if (Animator* animator = _animator.Get();
+        animator && animator->HasParameter(Animator::StringToHash("Attack")))
         animator->SetTrigger("Attack");
     _onAttack.Invoke();
 }
@@ -191,8 +193,10 @@ void Animal::PhysicsStep() {
 
     if (Water* water = _water.Get(); water && water->IsActiveAndEnabled()) {
         const float depth = water->Depth(position.x, position.z);
-        if (!_swimming && depth > _swimDepth) SetSwimmingState(true);
-        else if (_swimming && depth < _swimDepth * 0.8f) SetSwimmingState(false);
+        if (!_swimming && depth > _swimDepth)
+            SetSwimmingState(true);
+        else if (_swimming && depth < _swimDepth * 0.8f)
+            SetSwimmingState(false);
     } else {
         SetSwimmingState(false);
     }
@@ -213,7 +217,8 @@ void Animal::PhysicsStep() {
     const float skin = r - probe;
     std::optional<RaycastHit> ground;
     if (!_swimming)
-        ground = Physics::SphereCast(position + glm::vec3(0, r, 0), probe, glm::vec3(0, -1, 0), skin + _groundSnap + 0.05f);
+        ground = Physics::SphereCast(position + glm::vec3(0, r, 0), probe, glm::vec3(0, -1, 0),
+                                     skin + _groundSnap + 0.05f);
     const float gap = ground ? ground->distance - skin : std::numeric_limits<float>::infinity();
     const bool wasGrounded = _grounded;
     _grounded = false;
@@ -308,8 +313,10 @@ void Animal::UpdateAnimator() {
     // The walk and run clips are played as fast as the ground goes by under the feet.
     const int state = animator->CurrentStateHash();
     float playback = 1;
-    if (state == walkHash && _walkClipSpeed > 0) playback = Clamp(_groundSpeed / _walkClipSpeed, 0.5f, 3.0f);
-    else if (state == runHash && _runClipSpeed > 0) playback = Clamp(_groundSpeed / _runClipSpeed, 0.5f, 2.5f);
+    if (state == walkHash && _walkClipSpeed > 0)
+        playback = Clamp(_groundSpeed / _walkClipSpeed, 0.5f, 3.0f);
+    else if (state == runHash && _runClipSpeed > 0)
+        playback = Clamp(_groundSpeed / _runClipSpeed, 0.5f, 2.5f);
     animator->SetSpeed(playback);
 }
 

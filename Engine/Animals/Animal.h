@@ -107,7 +107,7 @@ private:
     float _groundSnap = 0.35f;
     /// Water deeper than this, in metres, is swum in; a fifth less is walked out of.
     float _swimDepth = 1.1f;
-    float _floatDepth = 0.85f;
+    float _floatDepth = 0.6f;
     // The capsule made when the entity has none.
     float _radius = 0.4f;
     float _height = 1.5f;

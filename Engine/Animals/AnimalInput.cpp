@@ -17,7 +17,8 @@ float axis(KeyCode negative, KeyCode negativeToo, KeyCode positive, KeyCode posi
 }  // namespace
 
 void AnimalInput::Describe(Type<AnimalInput>& type) {
-    type.Field("animal", &AnimalInput::_animal).Property("enabled", &AnimalInput::IsEnabled, &AnimalInput::SetEnabled);
+    type.Field("animal", &AnimalInput::_animal)
+        .Property("enabled", &AnimalInput::IsEnabled, &AnimalInput::SetEnabled);
 }
 
 float AnimalInput::Horizontal() {

@@ -43,8 +43,8 @@ void AnimalStateMessage::Send(const std::string& message, float value) {
                 continue;
             }
             const std::type_index parameter = op->parameters[0]->type;
-            void* typed = parameter == typeid(float) ? static_cast<void*>(&asFloat)
-                          : parameter == typeid(int) ? static_cast<void*>(&asInt)
+            void* typed = parameter == typeid(float)  ? static_cast<void*>(&asFloat)
+                          : parameter == typeid(int)  ? static_cast<void*>(&asInt)
                           : parameter == typeid(bool) ? static_cast<void*>(&asBool)
                                                       : nullptr;
             if (!typed) continue;

@@ -15,7 +15,9 @@ public:
     /// Takes the other variable's value.
     void SetValue(AnimalAIDriverVariable* other);
     /// The value write as wiring reaches it, from a converter's typed event.
-    void SetValue(Engine::AnimalAIControl* control) { SetValue(Engine::Ref<Engine::AnimalAIControl>(control)); }
+    void SetValue(Engine::AnimalAIControl* control) {
+        SetValue(Engine::Ref<Engine::AnimalAIControl>(control));
+    }
     /// Gives the held AI control a target.
     void SetTarget(Engine::Transform* target);
 

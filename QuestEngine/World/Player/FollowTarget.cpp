@@ -9,12 +9,14 @@ namespace QuestEngine {
 
 void FollowTarget::RegisterEnums() {
     using Engine::Enums;
-    Enums::Add<UpdateType>("QuestEngine.FollowTarget.UpdateType",
-                           {{"Normal", UpdateType::Normal}, {"Fixed", UpdateType::Fixed}, {"Late", UpdateType::Late}});
+    Enums::Add<UpdateType>(
+        "QuestEngine.FollowTarget.UpdateType",
+        {{"Normal", UpdateType::Normal}, {"Fixed", UpdateType::Fixed}, {"Late", UpdateType::Late}});
     Enums::Add<RoationType>("QuestEngine.FollowTarget.RoationType",
                             {{"EulerOffset", RoationType::EulerOffset}, {"LookAt", RoationType::LookAt}});
-    Enums::Add<MoveInterpolationType>("QuestEngine.FollowTarget.MoveInterpolationType",
-                                      {{"None", MoveInterpolationType::None}, {"Linear", MoveInterpolationType::Linear}});
+    Enums::Add<MoveInterpolationType>(
+        "QuestEngine.FollowTarget.MoveInterpolationType",
+        {{"None", MoveInterpolationType::None}, {"Linear", MoveInterpolationType::Linear}});
     Enums::Add<RotationInterpolationType>("QuestEngine.FollowTarget.RotationInterpolationType",
                                           {{"None", RotationInterpolationType::None},
                                            {"Linear", RotationInterpolationType::Linear},
@@ -65,7 +67,8 @@ void FollowTarget::Follow(float dt) {
     if (_rotatinType == RoationType::EulerOffset)
         wanted = Engine::Euler(_rotationOffset.x, _rotationOffset.y, _rotationOffset.z);
     else if (_rotatinType == RoationType::LookAt)
-        wanted = _lookTarget ? Engine::LookRotation(_lookTarget->Position() - position) : transform.Rotation();
+        wanted =
+            _lookTarget ? Engine::LookRotation(_lookTarget->Position() - position) : transform.Rotation();
     const float t = Engine::Clamp01(_speedRotation * dt);
     switch (_rotatioInterpolationType) {
         case RotationInterpolationType::Spheric:

@@ -62,7 +62,8 @@ protected:
         AnimalJournal::lines().clear();
     }
     ~AnimalTest() override {
-        for (auto key : {Engine::KeyCode::W, Engine::KeyCode::LeftShift}) Engine::Input::Release(key);
+        for (auto key : {Engine::KeyCode::W, Engine::KeyCode::LeftShift})
+            Engine::Input::Release(key);
     }
 
     /// A scene of the ground given, a camera looking along +z and an animal at `at`.
@@ -74,16 +75,18 @@ protected:
     components:
       - Camera: {}
   - name: Alpaca
-    position: [)" + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) + R"(]
+    position: [)" + std::to_string(at.x) +
+                   ", " + std::to_string(at.y) + ", " + std::to_string(at.z) + R"(]
     components:
-      - Animal: )" + animal + more);
-    Steps(25);  // settles on the ground
-    start = Position();
-    animal_ = &Get<Animal>("/Alpaca");
-    animal_->Move({0, 0, 0}, true);
-    Steps(25);
-    start = Position();
-  }
+      - Animal: )" +
+                   animal + more);
+        Steps(25);  // settles on the ground
+        start = Position();
+        animal_ = &Get<Animal>("/Alpaca");
+        animal_->Move({0, 0, 0}, true);
+        Steps(25);
+        start = Position();
+    }
 
     glm::vec3 Position() { return At("/Alpaca").GetTransform().Position(); }
     Animal& Alpaca() { return *animal_; }
@@ -173,10 +176,13 @@ TEST_F(AnimalTest, ClimbsAGentleSlopeSlowsOnASteepOneAndNotUpAWall) {
         SCOPED_TRACE(c.degrees);
         // 20 m long, its low end on the ground at z = 0.
         const float a = c.degrees * Engine::Deg2Rad;
-        StartWorld(flatGround, "{walkSpeed: 2, acceleration: 1000}", {0, 0, -3}, R"(
+        StartWorld(flatGround, "{walkSpeed: 2, acceleration: 1000}", {0, 0, -3},
+                   R"(
   - name: Ramp
-    position: [0, )" + std::to_string(10 * std::sin(a) - 0.1f) + ", " + std::to_string(10 * std::cos(a)) + R"(]
-    rotation: [)" + std::to_string(-c.degrees) + R"(, 0, 0]
+    position: [0, )" + std::to_string(10 * std::sin(a) - 0.1f) +
+                       ", " + std::to_string(10 * std::cos(a)) + R"(]
+    rotation: [)" + std::to_string(-c.degrees) +
+                       R"(, 0, 0]
     components:
       - BoxCollider: {size: [8, 0.2, 20]}
 )");
@@ -320,7 +326,9 @@ TEST_F(AnimalTest, TheAnimatorFollowsWithFeetAtTheGroundsPaceAndStatesSendMessag
     std::filesystem::create_directories(Resources() / "Models");
     for (const char* file : {"Alpaca.glb", "AlpacaAnimator.yaml"})
         std::filesystem::copy_file(models / file, Resources() / "Models" / file);
-    StartWorld(flatGround, "{walkSpeed: 2, runSpeed: 6, acceleration: 1000, onAttack: [{target: \".:AnimalJournal\", call: Attacked}]}",
+    StartWorld(flatGround,
+               "{walkSpeed: 2, runSpeed: 6, acceleration: 1000, onAttack: [{target: \".:AnimalJournal\", "
+               "call: Attacked}]}",
                {0, 0, 0}, R"(
       - Model: {path: Models/Alpaca}
       - Animator: {controller: $Models/AlpacaAnimator}

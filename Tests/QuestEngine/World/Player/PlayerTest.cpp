@@ -81,7 +81,8 @@ entities:
     EXPECT_NEAR(PositionOf("/Smooth").x, 5, 1e-3f);
     Engine().Frame(1.0f / 60);
     EXPECT_NEAR(PositionOf("/Smooth").x, 7.5f, 1e-3f);
-    for (int i = 0; i < 30; ++i) Engine().Frame(1.0f / 60);
+    for (int i = 0; i < 30; ++i)
+        Engine().Frame(1.0f / 60);
     EXPECT_NEAR(PositionOf("/Smooth").x, 10, 1e-3f);
     EXPECT_TRUE(near(At("/Smooth").GetTransform().Rotation(), Engine::LookRotation({0, 0, 10})));
 }
@@ -132,7 +133,8 @@ entities:
         const glm::vec3 forward = At("/Walker").GetTransform().Forward();
         EXPECT_NEAR(std::atan2(forward.x, forward.z) * Engine::Rad2Deg, c.turnDegrees * 4, 10.5f);
         ASSERT_GE(Recorder::Journal().size(), 2u);
-        EXPECT_EQ(Recorder::Journal()[0], "Log:" + Engine::Format(Engine::Culture::Invariant(), "{0}", c.rate));
+        EXPECT_EQ(Recorder::Journal()[0],
+                  "Log:" + Engine::Format(Engine::Culture::Invariant(), "{0}", c.rate));
         EXPECT_EQ(Recorder::Journal()[1], std::string("Log:") + c.moving);
     }
 
