@@ -274,6 +274,12 @@ struct PointerArgument {
     Ref<T> ref;
 };
 
+/// A plain record that only the engine hands over (a collision): nothing to keep between calls.
+template <class T>
+requires(!std::is_base_of_v<Object, std::remove_const_t<T>>) struct PointerArgument<T> {
+    T* pointer = nullptr;
+};
+
 template <class T>
 requires std::is_base_of_v<Object, T>
 struct Codec<T*> {
@@ -286,10 +292,21 @@ struct Codec<T*> {
     }
 };
 
+/// Pointers to engine records travel in events but cannot be written in data.
+template <class T>
+requires(std::is_class_v<T> && !std::is_base_of_v<Object, std::remove_const_t<T>>) struct Codec<T*> {
+    static std::string Name() { return Detail::DescribedName(typeid(std::remove_const_t<T>)); }
+    static void Read(const DataNode& node, PointerArgument<T>&, LoadContext& context) {
+        context.Error(node, "a " + Name() + " is handed over by the engine and cannot be written in data");
+    }
+    static void Write(T* const&, DataNode& node) { node = DataNode::Scalar("", false); }
+};
+
 namespace Detail {
 template <class T>
 auto RefreshFor() -> void (*)(void*) {
-    if constexpr (std::is_pointer_v<T>) {
+    if constexpr (std::is_pointer_v<T> &&
+                  std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<T>>>) {
         return [](void* value) {
             auto* argument = static_cast<PointerArgument<std::remove_pointer_t<T>>*>(value);
             argument->pointer = argument->ref.Get();

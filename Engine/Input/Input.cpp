@@ -1,6 +1,6 @@
 #include "Engine/Input/Input.h"
 
-#include <bitset>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,25 +8,32 @@
 #include <vector>
 
 #include "Engine/Data/Enums.h"
+#include "Engine/Input/FingerFilter.h"
+#include "Engine/Input/InputState.h"
+#include "Engine/Json/Utf8.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/Types/Register.h"
 
 namespace Engine {
+namespace InputDetail {
+
+State& InputState() {
+    static State state;
+    return state;
+}
+
+bool TypesText(KeyCode key) {
+    return (key >= KeyCode::A && key <= KeyCode::Alpha9) || key == KeyCode::Space;
+}
+
+}  // namespace InputDetail
+
 namespace {
 
-constexpr size_t keyCount = static_cast<size_t>(KeyCode::F12) + 1;
-using Keys = std::bitset<keyCount>;
-
-struct Keyboard {
-    Keys held;
-    Keys down;  // of the current frame
-    Keys up;
-    Keys fedDown;  // since the last frame began
-    Keys fedUp;
-};
+using namespace InputDetail;
 
 Keyboard& keyboard() {
-    static Keyboard state;
-    return state;
+    return InputState().keys;
 }
 
 /// None and values outside the enumeration are never held.
@@ -35,51 +42,93 @@ bool known(KeyCode key) {
     return index > 0 && index < keyCount;
 }
 
+/// Whether game code may see the key now.
+bool readable(KeyCode key) {
+    return known(key) && !(InputState().text.entry && TypesText(key));
+}
+
 }  // namespace
 
 bool Input::GetKey(KeyCode key) {
-    return known(key) && keyboard().held[static_cast<size_t>(key)];
+    return readable(key) && keyboard().held[static_cast<size_t>(key)];
 }
 
 bool Input::GetKeyDown(KeyCode key) {
-    return known(key) && keyboard().down[static_cast<size_t>(key)];
+    return readable(key) && keyboard().down[static_cast<size_t>(key)];
 }
 
 bool Input::GetKeyUp(KeyCode key) {
-    return known(key) && keyboard().up[static_cast<size_t>(key)];
+    return readable(key) && keyboard().up[static_cast<size_t>(key)];
 }
 
 void Input::Press(KeyCode key) {
-    if (!known(key) || GetKey(key)) return;
+    if (!known(key) || keyboard().held[static_cast<size_t>(key)]) return;
     keyboard().held.set(static_cast<size_t>(key));
     keyboard().fedDown.set(static_cast<size_t>(key));
 }
 
 void Input::Release(KeyCode key) {
-    if (!GetKey(key)) return;
+    if (!known(key) || !keyboard().held[static_cast<size_t>(key)]) return;
     keyboard().held.reset(static_cast<size_t>(key));
     keyboard().fedUp.set(static_cast<size_t>(key));
 }
 
-void Input::NextFrame() {
-    Keyboard& state = keyboard();
-    state.down = state.fedDown;
-    state.up = state.fedUp;
-    state.fedDown.reset();
-    state.fedUp.reset();
+void Input::BeginTextEntry() {
+    InputState().text.entry = true;
+}
+
+void Input::EndTextEntry() {
+    InputState().text.entry = false;
+}
+
+bool Input::TextEntryActive() {
+    return InputState().text.entry;
+}
+
+const std::string& Input::TypedText() {
+    return InputState().text.frame;
+}
+
+void Input::Type(std::string_view text) {
+    Text& state = InputState().text;
+    if (!state.entry) return;
+    for (size_t pos = 0; pos < text.size();) {
+        size_t length = Utf8SequenceLength(text, pos);
+        if (length == 0) {
+            ++pos;
+            continue;
+        }
+        state.fed.append(text.substr(pos, length));
+        pos += length;
+    }
+}
+
+void Input::NextFrame(float seconds) {
+    seconds = std::max(0.0f, seconds);  // also turns a NaN into 0
+    State& state = InputState();
+    Keyboard& keys = state.keys;
+    keys.down = keys.fedDown;
+    keys.up = keys.fedUp;
+    keys.fedDown.reset();
+    keys.fedUp.reset();
+    state.text.frame = std::exchange(state.text.fed, {});
+    AdvanceAxes(state, seconds);
+    AdvancePointers(state, seconds);
 }
 
 void Input::Clear() {
-    keyboard() = Keyboard{};
+    InputState() = State{};
 }
 
 void Input::Attach(Runtime& runtime) {
     Clear();
-    // The phase's work is destroyed with the run, and with it go the keys held in that run.
+    // The phase's work is destroyed with the run, and with it goes everything held in that run.
     struct RunEnd {
         ~RunEnd() { Input::Clear(); }
     };
-    runtime.OnPhase(FramePhase::Input, [end = std::make_shared<RunEnd>()] { NextFrame(); });
+    runtime.OnPhase(FramePhase::Input, [end = std::make_shared<RunEnd>(), &runtime] {
+        NextFrame(runtime.GetTime().unscaledDeltaTime);
+    });
 }
 
 void RegisterInputTypes() {
@@ -99,6 +148,10 @@ void RegisterInputTypes() {
     for (size_t i = 0; i < names.size(); ++i)
         values.emplace_back(names[i], static_cast<int64_t>(i));
     Enums::Add(typeid(KeyCode), "KeyCode", std::move(values));
+    Enums::Add<MouseButton>(
+        "MouseButton",
+        {{"Left", MouseButton::Left}, {"Right", MouseButton::Right}, {"Middle", MouseButton::Middle}});
+    Register<FingerFilter>("Engine.FingerFilter");
 }
 
 }  // namespace Engine

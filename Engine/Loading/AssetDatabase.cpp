@@ -8,6 +8,7 @@
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Loading/EntityReader.h"
 #include "Engine/Loading/Template.h"
+#include "Engine/Services/Ads/Advertising.h"
 #include "Engine/Types/TypeTable.h"
 
 namespace Engine {
@@ -47,6 +48,7 @@ Asset* AssetDatabase::Find(std::string_view path, LoadContext& context, const Da
         if (auto it = _assets.find(path); it != _assets.end()) return it->second.get();
     }
     if (path == "Engine/Application") return &Add(std::make_unique<Application>(), std::string(path));
+    if (path == "Engine/Advertising") return &Add(std::make_unique<Advertising>(), std::string(path));
     std::string message = "no asset '$" + std::string(path) + "' under " + _resources.string();
     if (where) {
         context.Error(*where, message);

@@ -1,6 +1,7 @@
 #include "Engine/Services/RegisterServiceTypes.h"
 
 #include "Engine/Data/Enums.h"
+#include "Engine/Services/Ads/Advertising.h"
 #include "Engine/Services/Analytics.h"
 
 namespace Engine {
@@ -11,6 +12,7 @@ void RegisterServiceTypes() {
                                                        {"Male", AnalyticsGender::Male},
                                                        {"Female", AnalyticsGender::Female},
                                                    });
+    RegisterAdvertisingTypes();
 }
 
 }  // namespace Engine

@@ -5,28 +5,26 @@
 #include <utility>
 
 namespace Engine {
+namespace {
+
+KeyCode after(KeyCode first, int steps) {
+    return static_cast<KeyCode>(static_cast<int>(first) + steps);
+}
+
+}  // namespace
 
 std::optional<KeyCode> KeyOf(int platformKey) {
+    // The letters, the digits and F1 to F12 run in order on both sides.
+    if (platformKey >= SDLK_a && platformKey <= SDLK_z) return after(KeyCode::A, platformKey - SDLK_a);
+    if (platformKey >= SDLK_0 && platformKey <= SDLK_9) return after(KeyCode::Alpha0, platformKey - SDLK_0);
+    if (platformKey >= SDLK_F1 && platformKey <= SDLK_F12) return after(KeyCode::F1, platformKey - SDLK_F1);
     static constexpr std::pair<int, KeyCode> keys[] = {
-        {SDLK_w, KeyCode::W},
-        {SDLK_a, KeyCode::A},
-        {SDLK_s, KeyCode::S},
-        {SDLK_d, KeyCode::D},
-        {SDLK_f, KeyCode::F},
-        {SDLK_m, KeyCode::M},
-        {SDLK_1, KeyCode::Alpha1},
-        {SDLK_2, KeyCode::Alpha2},
-        {SDLK_3, KeyCode::Alpha3},
-        {SDLK_SPACE, KeyCode::Space},
-        {SDLK_ESCAPE, KeyCode::Escape},
-        {SDLK_RETURN, KeyCode::Return},
-        {SDLK_UP, KeyCode::UpArrow},
-        {SDLK_DOWN, KeyCode::DownArrow},
-        {SDLK_LEFT, KeyCode::LeftArrow},
+        {SDLK_SPACE, KeyCode::Space},       {SDLK_ESCAPE, KeyCode::Escape},
+        {SDLK_RETURN, KeyCode::Return},     {SDLK_BACKSPACE, KeyCode::Backspace},
+        {SDLK_TAB, KeyCode::Tab},           {SDLK_LSHIFT, KeyCode::LeftShift},
+        {SDLK_RSHIFT, KeyCode::RightShift}, {SDLK_UP, KeyCode::UpArrow},
+        {SDLK_DOWN, KeyCode::DownArrow},    {SDLK_LEFT, KeyCode::LeftArrow},
         {SDLK_RIGHT, KeyCode::RightArrow},
-        {SDLK_LSHIFT, KeyCode::LeftShift},
-        {SDLK_BACKSPACE, KeyCode::Backspace},
-        {SDLK_TAB, KeyCode::Tab},
     };
     for (const auto& [code, name] : keys) {
         if (code == platformKey) return name;

@@ -5,8 +5,7 @@
 
 namespace Engine {
 
-/// The game key that a platform key code stands for, or nothing for keys the game does not use.
-/// Kept to one table.
+/// The game key that a platform key code stands for, or nothing for keys the game does not know.
 std::optional<KeyCode> KeyOf(int platformKey);
 
 }  // namespace Engine

@@ -7,7 +7,7 @@
 
 #include "Engine/Input/Input.h"
 #include "Engine/Runtime/Runtime.h"
-#include "Engine/Window/KeyMapping.h"
+#include "Engine/Window/InputEvents.h"
 
 namespace Engine {
 namespace {
@@ -49,6 +49,7 @@ Window::Window(const Options& options) : _platform(std::make_unique<Platform>())
         throw std::runtime_error("cannot open an OpenGL ES 3.0 window: " + why);
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    SDL_StopTextInput();  // on by default on some platforms; Input::BeginTextEntry turns it on
 }
 
 Window::~Window() {
@@ -62,6 +63,15 @@ void Window::Attach(Runtime& runtime) {
 }
 
 void Window::PollEvents(Runtime& runtime) {
+    // The platform's text input (and with it an on-screen keyboard) is on only while a field asks.
+    if (Input::TextEntryActive() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        Input::TextEntryActive() ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+    WindowMetrics metrics;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(_platform->window, &width, &height);
+    metrics.window = {width, height};
+    metrics.drawable = {Width(), Height()};
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -77,14 +87,8 @@ void Window::PollEvents(Runtime& runtime) {
                     runtime.SetPaused(false);
                 }
                 break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP:
-                if (event.key.repeat) break;
-                if (auto key = KeyOf(event.key.keysym.sym)) {
-                    event.type == SDL_KEYDOWN ? Input::Press(*key) : Input::Release(*key);
-                }
-                break;
             default:
+                FeedInput(event, metrics);
                 break;
         }
     }

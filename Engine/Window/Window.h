@@ -19,8 +19,9 @@ public:
 ///
 /// This is the only place that talks to the platform's windowing: it opens the window, keeps the
 /// drawing context current, turns the platform's events into the engine's (quit, pause on focus
-/// loss, resize, keys) once a frame in the input phase, and shows each finished picture. A hidden
-/// window serves tests and benchmarks, which draw with SDL_VIDEODRIVER=offscreen.
+/// loss, resize, keys, mouse, touch, typed text) once a frame in the input phase, and shows each
+/// finished picture. A hidden window serves tests and benchmarks, which draw with
+/// SDL_VIDEODRIVER=offscreen.
 class Window {
 public:
     struct Options {

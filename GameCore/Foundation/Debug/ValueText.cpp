@@ -22,4 +22,9 @@ std::string ObjectText(const Engine::Object* object) {
     return ObjectName(*object) + " (" + (type ? type->simpleName : "Object") + ")";
 }
 
+std::string PayloadText(const Engine::Collision* collision) {
+    if (!collision) return "null";
+    return "Collision with " + collision->GetEntity().Name();
+}
+
 }  // namespace GameCore

@@ -4,6 +4,7 @@
 #include <typeindex>
 
 #include "Engine/Core/Object.h"
+#include "Engine/Physics/Collision.h"
 #include "Engine/Values/Color.h"
 #include "Engine/Values/DateTime.h"
 #include "Engine/Values/Format.h"
@@ -26,6 +27,8 @@ inline std::string PayloadText(const std::string& text) {
 inline std::string PayloadText(const Engine::Object* object) {
     return ObjectText(object);
 }
+/// "Collision with PATH".
+std::string PayloadText(const Engine::Collision* collision);
 template <class T>
 requires Engine::Formattable<T> std::string PayloadText(const T& value) {
     return Engine::FormatValue(value);

@@ -6,7 +6,8 @@ void AnimatorCallAnimationEvents::AnimationEventInfo::Describe(Engine::Type<Anim
 
 void AnimatorCallAnimationEvents::Describe(Engine::Type<AnimatorCallAnimationEvents>& type) {
     type.Field("Events", &AnimatorCallAnimationEvents::_events)
-        .Operation("CallEvent", &AnimatorCallAnimationEvents::CallEvent);
+        .Operation("CallEvent", &AnimatorCallAnimationEvents::CallEvent)
+        .Property("animator", &AnimatorCallAnimationEvents::animator);
 }
 
 const std::map<std::string, size_t>& AnimatorCallAnimationEvents::DictEevnts() {
@@ -21,4 +22,9 @@ const std::map<std::string, size_t>& AnimatorCallAnimationEvents::DictEevnts() {
 void AnimatorCallAnimationEvents::CallEvent(std::string NameEvent) {
     auto found = DictEevnts().find(NameEvent);
     if (found != _dictEevnts.end()) _events.at(found->second).Event.Invoke();
+}
+
+Engine::Animator* AnimatorCallAnimationEvents::animator() {
+    if (!_animator) _animator = GetEntity().GetComponent<Engine::Animator>();
+    return _animator.Get();
 }

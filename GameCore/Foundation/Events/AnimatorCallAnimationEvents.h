@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Entity.h"
 #include "Engine/Types/Type.h"
 #include "GameCore/Foundation/Events/WiredEvents.h"
 
@@ -24,9 +26,12 @@ public:
     void CallEvent(std::string NameEvent);
     /// The name table, built on first use: each name's place in Events, the first entry of a name winning.
     const std::map<std::string, size_t>& DictEevnts();
+    /// The entity's animator, looked up on first read; null when it has none.
+    Engine::Animator* animator();
 
 private:
     std::vector<AnimationEventInfo> _events;
     std::map<std::string, size_t> _dictEevnts;
     bool _built = false;
+    Engine::Ref<Engine::Animator> _animator;
 };

@@ -1,18 +1,27 @@
 #pragma once
 #include <string>
 
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Entity.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Physics/Collision.h"
 #include "Engine/Values/Math.h"
 #include "GameCore/Foundation/Events/GameEvent.h"
 #include "GameCore/Foundation/Events/GameEventListenerFloat.h"
 #include "GameCore/Foundation/Events/TypedGameEvent.h"
+#include "GameCore/Foundation/Sets/AudioClipRuntimeSet.h"
 
 namespace GameCore {
 
 // The typed pairs: an event asset and a listener component per payload. Objects travel as pointers
 // valid for the raise.
+using GameEventAudioClip = TypedGameEvent<Engine::AudioClip*>;
+using GameEventListenerAudioClip = TypedGameEventListener<Engine::AudioClip*>;
+using GameEventAudioClipRuntimeSet = TypedGameEvent<AudioClipRuntimeSet*>;
+using GameEventListenerAudioClipRuntimeSet = TypedGameEventListener<AudioClipRuntimeSet*>;
 using GameEventBool = TypedGameEvent<bool>;
+using GameEventCollision = TypedGameEvent<const Engine::Collision*>;
+using GameEventListenerCollision = TypedGameEventListener<const Engine::Collision*>;
 using GameEventGameEvent = TypedGameEvent<GameEvent*>;
 using GameEventListenerGameEvent = TypedGameEventListener<GameEvent*>;
 using GameEventEntity = TypedGameEvent<Engine::Entity*>;

@@ -15,7 +15,13 @@ void RegisterEventTypes() {
     using Engine::Register;
     Register<GameEvent>("GameCore.GameEvent");
     Register<GameEventListener>("GameCore.GameEventListener");
+    Register<GameEventAudioClip>("GameCore.GameEventAudioClip");
+    Register<GameEventListenerAudioClip>("GameCore.GameEventListenerAudioClip");
+    Register<GameEventAudioClipRuntimeSet>("GameCore.GameEventAudioClipRuntimeSet");
+    Register<GameEventListenerAudioClipRuntimeSet>("GameCore.GameEventListenerAudioClipRuntimeSet");
     Register<GameEventBool>("GameCore.GameEventBool");
+    Register<GameEventCollision>("GameCore.GameEventCollision");
+    Register<GameEventListenerCollision>("GameCore.GameEventListenerCollision");
     Register<GameEventListernerBool>("GameCore.GameEventListernerBool");
     Register<GameEventFloat>("GameCore.GameEventFloat");
     Register<GameEventListenerFloat>("GameCore.GameEventListenerFloat");

@@ -1,6 +1,7 @@
 #include "GameCore/Foundation/Sets/RegisterSetTypes.h"
 
 #include "Engine/Types/Register.h"
+#include "GameCore/Foundation/Sets/AudioClipRuntimeSet.h"
 #include "GameCore/Foundation/Sets/EntityRuntimeConstCollection.h"
 #include "GameCore/Foundation/Sets/NumberRuntimeSet.h"
 #include "GameCore/Foundation/Sets/TransformRuntimeSet.h"
@@ -15,6 +16,7 @@ void RegisterSetTypes() {
     Engine::Register<ColorRuntimeSet>("GameCore.ColorRuntimeSet");
     Engine::Register<BoolVariableRuntimeSet>("GameCore.BoolVariableRuntimeSet");
     Engine::Register<IntVariableRuntimeSet>("GameCore.IntVariableRuntimeSet");
+    Engine::Register<AudioClipRuntimeSet>("GameCore.AudioClipRuntimeSet");
     Engine::Register<TransformRuntimeSet>("GameCore.TransformRuntimeSet");
     Engine::Register<TransformRuntimeSetValueSetter>("GameCore.TransformRuntimeSetValueSetter");
     Engine::Register<EntityRuntimeConstCollection>("GameCore.EntityRuntimeConstCollection");

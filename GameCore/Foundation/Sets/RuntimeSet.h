@@ -211,6 +211,12 @@ public:
     }
 
 protected:
+    /// Appends without the duplicate test and without the add event, as a table pasted by hand is.
+    void AppendUnannounced(T item) {
+        _items.push_back(Item(item));
+        _listMissing = false;
+    }
+
     Event onAddComplete;
     Event onRemoveComplete;
 

@@ -3,6 +3,7 @@
 #include "Engine/Types/Register.h"
 #include "GameCore/Foundation/Variables/DateTimeVariable.h"
 #include "GameCore/Foundation/Variables/References.h"
+#include "GameCore/Foundation/Variables/RigidbodyVariable.h"
 #include "GameCore/Foundation/Variables/TimeSpanVariable.h"
 #include "GameCore/Foundation/Variables/TransformVariableSetter.h"
 #include "GameCore/Foundation/Variables/VariableValueChangerInIntervalTime.h"
@@ -22,6 +23,7 @@ void RegisterVariableTypes() {
     Register<SavableVariable<Engine::Color>>("GameCore.SavableVariable<Color>");
     Register<SavableVariable<Engine::Vector3>>("GameCore.SavableVariable<Vector3>");
     Register<SavableVariable<Engine::Ref<Engine::Transform>>>("GameCore.SavableVariable<Transform>");
+    Register<SavableVariable<Engine::Ref<Engine::Rigidbody>>>("GameCore.SavableVariable<Rigidbody>");
 
     Register<CustomDateTime>("GameCore.CustomDateTime");
     Register<CustomTimeSpan>("GameCore.CustomTimeSpan");
@@ -34,6 +36,7 @@ void RegisterVariableTypes() {
     Register<ColorVariable>("GameCore.ColorVariable");
     Register<Vector3Variable>("GameCore.Vector3Variable");
     Register<TransformVariable>("GameCore.TransformVariable");
+    Register<RigidbodyVariable>("GameCore.RigidbodyVariable");
 
     Register<BoolReference>("GameCore.BoolReference");
     Register<IntReference>("GameCore.IntReference");
@@ -44,6 +47,7 @@ void RegisterVariableTypes() {
     Register<TransformReference>("GameCore.TransformReference");
 
     Register<TransformVariableSetter>("GameCore.TransformVariableSetter");
+    Register<RigidbodyVariableSetter>("GameCore.RigidbodyVariableSetter");
     FloatVariableValueChangerInIntervalTime::RegisterAs("GameCore.FloatVariableValueChangerInIntervalTime");
     IntVariableValueChangerInIntervalTime::RegisterAs("GameCore.IntVariableValueChangerInIntervalTime");
 }

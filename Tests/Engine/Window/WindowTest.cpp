@@ -57,5 +57,29 @@ TEST_F(WindowTest, KeysReachTheInputDoorAndClosingTheWindowQuits) {
     EXPECT_TRUE(Engine().QuitRequested());
 }
 
+TEST_F(WindowTest, PointersAndTextEntryPassThroughTheWindow) {
+    EnvironmentVariable driver("SDL_VIDEODRIVER", "offscreen");
+    Write("Scenes/Main.yaml", "entities: []");
+    Engine::Window window(Engine::Window::Options{"test", 320, 240, true, false});
+    Start().LoadScene("Main");
+    window.Attach(Engine());
+    Frames(1);
+    EXPECT_FALSE(SDL_IsTextInputActive()) << "off until a field asks";
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 20;
+    press.button.y = 40;
+    SDL_PushEvent(&press);
+    Engine::Input::BeginTextEntry();
+    Frames(2);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    ASSERT_EQ(Engine::Input::GetFingers().size(), 1u);
+    EXPECT_EQ(Engine::Input::GetFingers()[0].screenPosition, glm::vec2(20, 200));
+    Engine::Input::EndTextEntry();
+    Frames(1);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
 }  // namespace
 }  // namespace Tests

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Services/Share.h"
+#include "GameCore/Foundation/Sets/NumberRuntimeSet.h"
 #include "GameCore/Foundation/Sets/ValueRuntimeSets.h"
 #include "Tests/Engine/Core/Probe.h"
 #include "Tests/Support/EngineTest.h"
@@ -45,6 +47,28 @@ entities:
     wallet.ForEach([&](GameCore::IntVariable* variable) { total += variable->Value(); });
     EXPECT_EQ(total, 8) << "Gems was added once, Coins was there";
     EXPECT_EQ(engine.Assets().Load<GameCore::BoolVariableRuntimeSet>("Data/Sets/Switches").Count(), 1);
+}
+
+TEST_F(ValueRuntimeSetTest, PastedNumbersSplitAtEverySeparator) {
+    Write("Data/Tables.yaml",
+          "assets:\n  Prices: {IntRuntimeSet: {items: [1]}}\n  Speeds: {FloatRuntimeSet: {}}\n");
+    Engine::Runtime& engine = Start();
+    auto& prices = engine.Assets().Load<GameCore::IntRuntimeSet>("Data/Tables/Prices");
+    auto& speeds = engine.Assets().Load<GameCore::FloatRuntimeSet>("Data/Tables/Speeds");
+    int added = 0;
+    prices.OnAddComplete().AddListener(nullptr, [&](int) { ++added; });
+    speeds.OnAddComplete().AddListener(nullptr, [&](float) { ++added; });
+
+    Engine::Share::Text("3;3;;4;x");
+    prices.PasteValues();
+    EXPECT_EQ(prices.ToArray(), (std::vector<int>{1, 3, 3, 4}));
+    EXPECT_EQ(added, 0);
+
+    Engine::Share::Text("1.5\n2,2\t-7");
+    speeds.PasteValues();
+    EXPECT_EQ(speeds.ToArray(), (std::vector<float>{1, 5, 2, -7}));
+    EXPECT_EQ(added, 4);
+    Stop();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "GameCore/Foundation/Variables/FloatVariable.h"
 #include "GameCore/Foundation/Variables/IntVariable.h"
 #include "GameCore/Foundation/Variables/JsonText.h"
+#include "GameCore/Foundation/Variables/RigidbodyVariable.h"
 #include "GameCore/Foundation/Variables/TransformVariable.h"
 #include "Tests/Engine/Core/Probe.h"
 #include "Tests/GameCore/Foundation/Variables/VariableTest.h"
@@ -53,6 +54,29 @@ entities:
     body.SetPosition(Vector3(5, 0, 0));
     EXPECT_EQ(alpaca.GetTransform().Position(), Vector3(5, 0, 0));
     Stop();  // while the handlers' journal still exists
+}
+
+TEST_F(SetterAndStepperTest, ARigidbodySetterBindsItsBodyWhileEnabledAndStoresNothing) {
+    Write("Data/Player.yaml",
+          "assets:\n  Body: {RigidbodyVariable: {isSavable: true}}\n  Copy: {RigidbodyVariable: {}}\n");
+    Write("Scenes/Main.yaml", R"(
+entities:
+  - name: Alpaca
+    components:
+      - Rigidbody: {}
+      - RigidbodyVariableSetter: {variable: $Data/Player/Body}
+)");
+    Start().LoadScene("Main");
+    auto& body = Load<GameCore::RigidbodyVariable>("Data/Player/Body");
+    auto& copy = Load<GameCore::RigidbodyVariable>("Data/Player/Copy");
+    Engine::Entity& alpaca = *Engine().ActiveScene().Find("/Alpaca");
+    auto* rigidbody = alpaca.GetComponent<Engine::Rigidbody>();
+    EXPECT_EQ(static_cast<Engine::Rigidbody*>(body), rigidbody);
+    copy.SetValue(&body);
+    EXPECT_EQ(copy.Value().Get(), rigidbody);
+    alpaca.SetActive(false);
+    EXPECT_FALSE(body.Value());
+    EXPECT_FALSE(Stored().HasKey("Body"));
 }
 
 TEST_F(SetterAndStepperTest, StepsKeepTheAuthoredDirectionsAndRaiseTheEventAtTheTarget) {
