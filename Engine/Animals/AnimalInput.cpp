@@ -5,28 +5,10 @@
 #include "Engine/Input/Input.h"
 
 namespace Engine {
-namespace {
-
-float axis(KeyCode negative, KeyCode negativeToo, KeyCode positive, KeyCode positiveToo) {
-    float value = 0;
-    if (Input::GetKey(positive) || Input::GetKey(positiveToo)) value += 1;
-    if (Input::GetKey(negative) || Input::GetKey(negativeToo)) value -= 1;
-    return value;
-}
-
-}  // namespace
 
 void AnimalInput::Describe(Type<AnimalInput>& type) {
     type.Field("animal", &AnimalInput::_animal)
         .Property("enabled", &AnimalInput::IsEnabled, &AnimalInput::SetEnabled);
-}
-
-float AnimalInput::Horizontal() {
-    return axis(KeyCode::A, KeyCode::LeftArrow, KeyCode::D, KeyCode::RightArrow);
-}
-
-float AnimalInput::Vertical() {
-    return axis(KeyCode::S, KeyCode::DownArrow, KeyCode::W, KeyCode::UpArrow);
 }
 
 void AnimalInput::Woken() {
@@ -45,7 +27,8 @@ void AnimalInput::Disabled() {
 void AnimalInput::EveryFrame() {
     Animal* animal = _animal.Get();
     if (!animal) return;
-    const glm::vec3 direction(Horizontal(), 0, Vertical());
+    // Raw: the animal eases into its speed by itself.
+    const glm::vec3 direction(Input::GetAxisRaw("Horizontal"), 0, Input::GetAxisRaw("Vertical"));
     const bool moving = direction != glm::vec3(0);
     if (moving || _moving) animal->Move(direction, false);
     _moving = moving;

@@ -21,10 +21,6 @@ public:
     void Disabled() override;
     void EveryFrame() override;
 
-    /// The keyboard's axes this frame, each in [-1, 1].
-    static float Horizontal();
-    static float Vertical();
-
 private:
     Ref<Animal> _animal;
     bool _moving = false;

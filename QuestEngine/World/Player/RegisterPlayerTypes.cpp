@@ -5,6 +5,7 @@
 #include "QuestEngine/World/Player/AnimalFallBehaviour.h"
 #include "QuestEngine/World/Player/AvatarCameraHelper.h"
 #include "QuestEngine/World/Player/CameraGroundClearance.h"
+#include "QuestEngine/World/Player/CameraRotateZoom.h"
 #include "QuestEngine/World/Player/CharacterJumper.h"
 #include "QuestEngine/World/Player/CharacterMover.h"
 #include "QuestEngine/World/Player/FollowTarget.h"
@@ -20,6 +21,8 @@ void RegisterPlayerTypes() {
     Register<AnimalFallBehaviour>("QuestEngine.AnimalFallBehaviour");
     Register<AvatarCameraHelper>("QuestEngine.AvatarCameraHelper");
     Register<CameraGroundClearance>("QuestEngine.CameraGroundClearance");
+    CameraRotateZoom::RegisterEnums();
+    Register<CameraRotateZoom>("QuestEngine.CameraRotateZoom");
     // The generic base is not written in data; it is named after its value type.
     Register<GameCore::SavableVariable<Engine::Ref<Engine::AnimalAIControl>>>(
         "QuestEngine.SavableVariable<AnimalAIDriver>");
