@@ -213,13 +213,23 @@ void Animal::PhysicsStep() {
     const float gravityStep = -Physics::Gravity().y * dt;
 
     const float r = std::max(0.05f, _radius);
-    const float probe = 0.9f * r;
-    const float skin = r - probe;
+    // Rays down from the bottom ball's centre and from a little ahead of it, where it is going: the
+    // higher ground counts, so the foot of a slope is climbed rather than pressed into.
     std::optional<RaycastHit> ground;
-    if (!_swimming)
-        ground = Physics::SphereCast(position + glm::vec3(0, r, 0), probe, glm::vec3(0, -1, 0),
-                                     skin + _groundSnap + 0.05f);
-    const float gap = ground ? ground->distance - skin : std::numeric_limits<float>::infinity();
+    if (!_swimming) {
+        const glm::vec3 ahead =
+            glm::length(_direction) > 0.01f ? Normalize(_direction) * (0.8f * r) : glm::vec3(0);
+        for (const glm::vec3 offset : {glm::vec3(0), ahead}) {
+            for (const RaycastHit& hit : Physics::RaycastAll(position + offset + glm::vec3(0, r, 0),
+                                                             glm::vec3(0, -1, 0), r + _groundSnap + 0.05f)) {
+                if (hit.entity == &GetEntity()) continue;
+                if (!ground || hit.distance < ground->distance) ground = hit;
+                break;
+            }
+            if (offset == glm::vec3(0) && ahead == glm::vec3(0)) break;
+        }
+    }
+    const float gap = ground ? ground->distance - r : std::numeric_limits<float>::infinity();
     const bool wasGrounded = _grounded;
     _grounded = false;
 
