@@ -7,6 +7,7 @@
 namespace Engine {
 
 class Camera;
+class InterfaceRenderer;
 class RenderTexture;
 class Runtime;
 class Window;
@@ -46,6 +47,7 @@ private:
     struct Gpu;
     void DrawCamera(Camera& camera);
     std::unique_ptr<Gpu> _gpu;
+    std::unique_ptr<InterfaceRenderer> _interface;  // canvases, drawn after each camera and over all
     Window& _window;
     Stats _stats;
 };

@@ -11,6 +11,7 @@
 #include "Engine/Render/RegisterRenderTypes.h"
 #include "Engine/Services/RegisterServiceTypes.h"
 #include "Engine/Types/Register.h"
+#include "Engine/UI/RegisterInterfaceTypes.h"
 
 namespace Engine {
 namespace {
@@ -50,6 +51,7 @@ void RegisterEngineTypes() {
     RegisterAnimalTypes();
     RegisterAudioTypes();
     RegisterServiceTypes();
+    RegisterInterfaceTypes();
 }
 
 }  // namespace Engine
