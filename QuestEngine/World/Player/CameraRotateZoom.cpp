@@ -9,7 +9,8 @@
 namespace QuestEngine {
 
 void CameraRotateZoom::RegisterEnums() {
-    Engine::Enums::Add<Space>("QuestEngine.CameraRotateZoom.Space", {{"Self", Space::Self}, {"World", Space::World}});
+    Engine::Enums::Add<Space>("QuestEngine.CameraRotateZoom.Space",
+                              {{"Self", Space::Self}, {"World", Space::World}});
 }
 
 void CameraRotateZoom::Describe(Engine::Type<CameraRotateZoom>& type) {

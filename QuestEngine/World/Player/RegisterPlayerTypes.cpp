@@ -3,6 +3,7 @@
 #include "Engine/Types/Register.h"
 #include "QuestEngine/World/Player/AnimalAIDriverVariable.h"
 #include "QuestEngine/World/Player/AnimalFallBehaviour.h"
+#include "QuestEngine/World/Player/AnimalJoystick.h"
 #include "QuestEngine/World/Player/AvatarCameraHelper.h"
 #include "QuestEngine/World/Player/CameraGroundClearance.h"
 #include "QuestEngine/World/Player/CameraRotateZoom.h"
@@ -16,6 +17,7 @@ void RegisterPlayerTypes() {
     using Engine::Register;
     FollowTarget::RegisterEnums();
     Register<FollowTarget>("QuestEngine.FollowTarget");
+    Register<AnimalJoystick>("QuestEngine.AnimalJoystick");
     Register<CharacterMover>("QuestEngine.CharacterMover");
     Register<CharacterJumper>("QuestEngine.CharacterJumper");
     Register<AnimalFallBehaviour>("QuestEngine.AnimalFallBehaviour");
