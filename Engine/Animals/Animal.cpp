@@ -15,6 +15,7 @@
 #include "Engine/Render/RenderList.h"
 #include "Engine/Render/Terrain/Terrain.h"
 #include "Engine/Render/Terrain/Water.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Values/Math.h"
 
@@ -44,6 +45,7 @@ void Animal::Describe(Type<Animal>& type) {
         .Field("walkClipSpeed", &Animal::_walkClipSpeed)
         .Field("runClipSpeed", &Animal::_runClipSpeed)
         .Field("lowestHeight", &Animal::_lowestHeight)
+        .Field("smoothing", &Animal::_smoothing)
         .Field("water", &Animal::_water)
         .Field("terrain", &Animal::_terrain)
         .Field("camera", &Animal::_camera)
@@ -90,11 +92,49 @@ void Animal::Woken() {
     _safePosition = GetTransform().Position();
 }
 
+// After every Woken hook, so the Model has made its nodes.
+void Animal::FirstFrame() {
+    if (!_smoothing || GetEntity().Children().empty()) return;
+    Transform& look = GetEntity().Children().front()->GetTransform();
+    _look = &look;
+    _lookRest = look.LocalPosition();
+    RememberStep(true);
+}
+
+void Animal::RememberStep(bool jumped) {
+    const Transform& transform = GetTransform();
+    _stepPosition[0] = jumped ? transform.Position() : _stepPosition[1];
+    _stepRotation[0] = jumped ? transform.Rotation() : _stepRotation[1];
+    _stepPosition[1] = transform.Position();
+    _stepRotation[1] = transform.Rotation();
+}
+
+void Animal::Smooth() {
+    Transform* look = _look.Get();
+    if (!look) return;
+    const TimeState& time = Runtime::Current().GetTime();
+    const float t = time.fixedDeltaTime > 0
+                        ? Clamp01(static_cast<float>(time.physicsAccumulator / time.fixedDeltaTime))
+                        : 1.0f;
+    const Transform& transform = GetTransform();
+    // Where the body stands now may differ from the last step when something placed it by hand.
+    if (glm::distance(transform.Position(), _stepPosition[1]) > 1e-4f) RememberStep(true);
+    const glm::vec3 drawn = glm::mix(_stepPosition[0], _stepPosition[1], t);
+    const glm::quat turned = glm::slerp(_stepRotation[0], _stepRotation[1], t);
+    const glm::quat inverse = glm::inverse(_stepRotation[1]);
+    look->SetLocalPosition(_lookRest + inverse * (drawn - _stepPosition[1]));
+    look->SetLocalRotation(inverse * turned);
+}
+
 void Animal::Enabled() {
     if (_proxy) _proxy->SetAnimal(this);
 }
 
 void Animal::Disabled() {
+    if (Transform* look = _look.Get()) {
+        look->SetLocalPosition(_lookRest);
+        look->SetLocalRotation(glm::quat(1, 0, 0, 0));
+    }
     _direction = _velocity = glm::vec3(0);
     _groundSpeed = 0;
     Rigidbody* body = _body.Get();
@@ -183,7 +223,10 @@ float Animal::TargetSpeed() const {
 
 void Animal::PhysicsStep() {
     Rigidbody* body = _body.Get();
-    if (!body || !body->InWorld() || body->IsKinematic()) return;
+    const bool moving = body && body->InWorld() && !body->IsKinematic();
+    // A step of more than a few metres is a jump (a return, a teleport): it is not glided over.
+    RememberStep(!moving || glm::distance(GetTransform().Position(), _stepPosition[1]) > 3);
+    if (!moving) return;
     const float dt = Time::FixedDeltaTime();
     FindWorld();
     KeepInWorld();
@@ -306,6 +349,7 @@ void Animal::KeepInWorld() {
 }
 
 void Animal::EveryFrame() {
+    Smooth();
     UpdateAnimator();
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
@@ -25,7 +26,9 @@ class Water;
 /// On ground it climbs slopes up to `slopeLimit` degrees, slower above `slowSlope`, and slides back
 /// on steeper ones. Where the water is deeper than `swimDepth` it floats with its feet `floatDepth`
 /// below the surface and swims. It stays inside its terrain's square and is put back where it last
-/// stood should it ever fall below the ground. Each frame it sets the animator's parameters that
+/// stood should it ever fall below the ground. With `smoothing`, its look (the entity's first child,
+/// such as the one its Model makes) is drawn between the last two physics steps, so that it glides
+/// at any frame rate, a step behind the body. Each frame it sets the animator's parameters that
 /// exist ("Speed" in metres a second, "Grounded", "Swimming") and the playback speed, so that the
 /// feet keep pace with the ground.
 class Animal : public Component {
@@ -40,6 +43,7 @@ public:
     void Disabled() override;
     void PhysicsStep() override;
     void EveryFrame() override;
+    void FirstFrame() override;
 
     /// Where to go, at the length given (at most 1) times the current speed, until told otherwise.
     /// With `worldSpace` false the direction is turned by the main camera's yaw: z is the camera's
@@ -87,6 +91,8 @@ private:
     void KeepInWorld();
     void SetSwimmingState(bool swimming);
     void UpdateAnimator();
+    void RememberStep(bool jumped);
+    void Smooth();
 
     // Speeds in metres a second.
     float _walkSpeed = 2;
@@ -117,6 +123,8 @@ private:
     /// Below this height (and under its terrain) it is put back; also the floor without terrain.
     float _lowestHeight = -20;
 
+    bool _smoothing = true;
+
     Ref<Water> _water;
     Ref<Terrain> _terrain;
     Ref<Transform> _camera;
@@ -128,6 +136,10 @@ private:
     WiredEvent<bool> _onRunChanged;
 
     Ref<Rigidbody> _body;
+    Ref<Transform> _look;
+    glm::vec3 _lookRest{0};
+    glm::vec3 _stepPosition[2]{glm::vec3(0), glm::vec3(0)};  // before and after the last step
+    glm::quat _stepRotation[2]{glm::quat(1, 0, 0, 0), glm::quat(1, 0, 0, 0)};
     glm::vec3 _direction{0};
     glm::vec3 _velocity{0};  // the horizontal velocity it is aiming at, eased toward the asked one
     glm::vec3 _safePosition{0};

@@ -148,6 +148,35 @@ TEST_F(AnimalTest, WalksAndRunsAtItsSpeedsOnTheGroundFacingWhereItGoes) {
     EXPECT_NEAR(glm::distance(Position(), now), 0, 0.05f) << "stopped";
 }
 
+TEST_F(AnimalTest, ItsLookGlidesBetweenPhysicsStepsAtAnyFrameRate) {
+    StartWorld(flatGround, "{walkSpeed: 3, acceleration: 1000}", {0, 0, 0}, R"(
+    children:
+      - name: Look
+)");
+    Alpaca().Move({0, 0, 1}, true);
+    Frames(30);
+    const Engine::Transform& look = At("/Alpaca/Look").GetTransform();
+    float last = look.Position().z, lastBody = Position().z;
+    float least = 1, most = 0, bodyLeast = 1;
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);  // 1/60 s: some frames have no physics step, some have one
+        least = std::min(least, look.Position().z - last);
+        most = std::max(most, look.Position().z - last);
+        bodyLeast = std::min(bodyLeast, Position().z - lastBody);
+        last = look.Position().z;
+        lastBody = Position().z;
+    }
+    EXPECT_FLOAT_EQ(bodyLeast, 0) << "the body itself stands still in a frame without a step";
+    EXPECT_NEAR(least, 3.0f / 60, 0.005f) << "the look goes on evenly";
+    EXPECT_NEAR(most, 3.0f / 60, 0.005f);
+    EXPECT_LT(std::abs(look.Position().z - Position().z), 0.07f) << "at most a step behind";
+    EXPECT_NEAR(look.Position().y, Position().y, 1e-3f);
+
+    At("/Alpaca").GetTransform().SetPosition({10, 0, 10});  // placed by hand: no glide across
+    Frames(1);
+    EXPECT_LT(glm::distance(look.Position(), Position()), 0.1f);
+}
+
 TEST_F(AnimalTest, ADirectionIsTheCamerasUnlessItIsInWorldAxes) {
     StartWorld(flatGround, "{acceleration: 1000}");
     At("/Camera").GetTransform().SetRotation(Engine::Euler(20, 90, 0));  // looks along +x, down a little
