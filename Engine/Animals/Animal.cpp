@@ -148,7 +148,11 @@ Rigidbody* Animal::Body() const {
 
 void Animal::FindWorld() {
     if (!_water && !RenderList<Water>::Items().empty()) _water = RenderList<Water>::Items().front();
-    if (!_terrain && _water && _water->GetTerrain()) _terrain = const_cast<Terrain*>(_water->GetTerrain());
+}
+
+const Terrain* Animal::Ground() const {
+    if (_terrain) return _terrain.Get();
+    return _water ? _water->GetTerrain() : nullptr;
 }
 
 Transform* Animal::CameraTransform() const {
@@ -207,10 +211,6 @@ void Animal::SetRunning(bool running) {
 }
 
 void Animal::SetSwimming(bool swimming) {
-    SetSwimmingState(swimming);
-}
-
-void Animal::SetSwimmingState(bool swimming) {
     if (_swimming == swimming) return;
     _swimming = swimming;
     _onSwimmingChanged.Invoke(swimming);
@@ -237,11 +237,11 @@ void Animal::PhysicsStep() {
     if (Water* water = _water.Get(); water && water->IsActiveAndEnabled()) {
         const float depth = water->Depth(position.x, position.z);
         if (!_swimming && depth > _swimDepth)
-            SetSwimmingState(true);
+            SetSwimming(true);
         else if (_swimming && depth < _swimDepth * 0.8f)
-            SetSwimmingState(false);
+            SetSwimming(false);
     } else {
-        SetSwimmingState(false);
+        SetSwimming(false);
     }
 
     const bool running = IsRunning() && !_swimming && glm::length(_direction) > 0;
@@ -256,22 +256,7 @@ void Animal::PhysicsStep() {
     const float gravityStep = -Physics::Gravity().y * dt;
 
     const float r = std::max(0.05f, _radius);
-    // Rays down from the bottom ball's centre and from a little ahead of it, where it is going: the
-    // higher ground counts, so the foot of a slope is climbed rather than pressed into.
-    std::optional<RaycastHit> ground;
-    if (!_swimming) {
-        const glm::vec3 ahead =
-            glm::length(_direction) > 0.01f ? Normalize(_direction) * (0.8f * r) : glm::vec3(0);
-        for (const glm::vec3 offset : {glm::vec3(0), ahead}) {
-            for (const RaycastHit& hit : Physics::RaycastAll(position + offset + glm::vec3(0, r, 0),
-                                                             glm::vec3(0, -1, 0), r + _groundSnap + 0.05f)) {
-                if (hit.entity == &GetEntity()) continue;
-                if (!ground || hit.distance < ground->distance) ground = hit;
-                break;
-            }
-            if (offset == glm::vec3(0) && ahead == glm::vec3(0)) break;
-        }
-    }
+    const std::optional<RaycastHit> ground = _swimming ? std::nullopt : FindGround(position, r);
     const float gap = ground ? ground->distance - r : std::numeric_limits<float>::infinity();
     const bool wasGrounded = _grounded;
     _grounded = false;
@@ -308,6 +293,23 @@ void Animal::PhysicsStep() {
     Turn(dt);
 }
 
+// Rays down from the bottom ball's centre and from a little ahead of it, where it is going: the
+// higher ground counts, so that the foot of a slope is climbed rather than pressed into.
+std::optional<RaycastHit> Animal::FindGround(glm::vec3 position, float radius) const {
+    std::optional<RaycastHit> ground;
+    auto probe = [&](glm::vec3 from) {
+        for (const RaycastHit& hit : Physics::RaycastAll(from + glm::vec3(0, radius, 0), glm::vec3(0, -1, 0),
+                                                         radius + _groundSnap + 0.05f)) {
+            if (hit.entity == &GetEntity()) continue;  // its own capsule
+            if (!ground || hit.distance < ground->distance) ground = hit;
+            return;
+        }
+    };
+    probe(position);
+    if (glm::length(_direction) > 0.01f) probe(position + Normalize(_direction) * (0.8f * radius));
+    return ground;
+}
+
 void Animal::Turn(float dt) {
     if (glm::length(_direction) < 0.01f) return;
     const glm::vec3 forward = GetTransform().Forward();
@@ -322,7 +324,7 @@ void Animal::KeepInWorld() {
     glm::vec3 position = transform.Position();
     const glm::vec3 before = position;
     float floor = _lowestHeight;
-    if (Terrain* terrain = _terrain.Get()) {
+    if (const Terrain* terrain = Ground()) {
         const glm::vec3 corner = terrain->Position();
         const float margin = 1;
         position.x = Clamp(position.x, corner.x + margin, corner.x + terrain->Size() - margin);
@@ -332,7 +334,7 @@ void Animal::KeepInWorld() {
     Rigidbody& body = *_body;
     if (position.y < floor) {
         glm::vec3 back = _safePosition;
-        if (Terrain* terrain = _terrain.Get())
+        if (const Terrain* terrain = Ground())
             back.y = std::max(back.y, terrain->SampleHeight(back.x, back.z) + 0.05f);
         transform.SetPosition(back);
         body.SetVelocity(glm::vec3(0));

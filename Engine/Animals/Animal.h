@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -6,6 +7,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Types/Type.h"
 #include "Engine/Wiring/WiredEvent.h"
 
@@ -85,11 +87,13 @@ public:
 
 private:
     void FindWorld();
+    /// The terrain it walks on: its own, else the water's.
+    const Terrain* Ground() const;
     Transform* CameraTransform() const;
     float TargetSpeed() const;
+    std::optional<RaycastHit> FindGround(glm::vec3 position, float radius) const;
     void Turn(float dt);
     void KeepInWorld();
-    void SetSwimmingState(bool swimming);
     void UpdateAnimator();
     void RememberStep(bool jumped);
     void Smooth();
