@@ -8,11 +8,12 @@
 
 namespace Engine {
 
-/// A sound read from a WAVE file under Resources/ (8- or 16-bit PCM, mono or stereo). Its data file
-/// names the sound file; left out, it is the asset's own path with ".wav":
+/// A sound read from a WAVE file under Resources/ (8- or 16-bit PCM, mono or stereo). A plain
+/// Resources/Sounds/Coin.wav is the clip `$Sounds/Coin`; a data file of the same name may name
+/// another sound file:
 ///
-///     # Resources/Sounds/Coin.yaml, beside Coin.wav
-///     Engine.AudioClip: {}
+///     # Resources/Sounds/Coin.yaml
+///     Engine.AudioClip: {_file: Sounds/CoinLoud.wav}
 ///
 /// A missing or broken file logs one error line and leaves a silent clip of length 0. The length
 /// comes from the file, so it is right also when no sound device exists.

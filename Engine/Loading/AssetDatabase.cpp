@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Engine/App/Application.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Loading/EntityReader.h"
 #include "Engine/Loading/Template.h"
@@ -102,6 +103,9 @@ void AssetDatabase::LoadFile(const std::string& filePath, LoadContext& context) 
         _byFile[filePath].push_back(&Add(std::move(asset), filePath));
         return;
     }
+    // A sound without a data file of its own is a clip with every setting as it comes.
+    if (fs::is_regular_file(_resources / (filePath + ".wav")))
+        _byFile[filePath].push_back(&Add(std::make_unique<AudioClip>(), filePath));
 }
 
 void AssetDatabase::ReadAssetFile(const DataNode& root, const std::string& filePath, LoadContext& context) {

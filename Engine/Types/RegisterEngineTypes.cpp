@@ -7,9 +7,11 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Loading/Template.h"
 #include "Engine/Models/RegisterModelTypes.h"
+#include "Engine/Navigation/RegisterNavigationTypes.h"
 #include "Engine/Physics/RegisterPhysicsTypes.h"
 #include "Engine/Render/RegisterRenderTypes.h"
 #include "Engine/Services/RegisterServiceTypes.h"
+#include "Engine/Text/RegisterTextTypes.h"
 #include "Engine/Types/Register.h"
 #include "Engine/UI/RegisterInterfaceTypes.h"
 
@@ -45,6 +47,7 @@ void RegisterEngineTypes() {
     Register<Application>("Engine.Application");
     RegisterPlatformEnums();
     RegisterPhysicsTypes();
+    RegisterNavigationTypes();
     RegisterRenderTypes();
     RegisterModelTypes();
     RegisterAnimationTypes();
@@ -52,6 +55,7 @@ void RegisterEngineTypes() {
     RegisterAudioTypes();
     RegisterServiceTypes();
     RegisterInterfaceTypes();
+    RegisterTextTypes();
 }
 
 }  // namespace Engine

@@ -32,9 +32,9 @@ std::string Wave(int channels, int rate, int bits, int frames) {
 
 class AudioTest : public EngineTest {
 protected:
+    // A sound needs no data file of its own.
     Engine::AudioClip& Clip(const std::string& name, const std::string& bytes) {
         Write("Sounds/" + name + ".wav", bytes);
-        Write("Sounds/" + name + ".yaml", "Engine.AudioClip: {}\n");
         return Engine().Assets().Load<Engine::AudioClip>("Sounds/" + name);
     }
     Engine::AudioSource& Source(Engine::AudioClip* clip) {
