@@ -4,6 +4,7 @@
 #include "Engine/Animals/AnimalWaypoint.h"
 #include "Engine/Core/Entity.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Runtime/Time.h"
 
 namespace Engine {
@@ -13,6 +14,7 @@ void AnimalAIControl::Describe(Type<AnimalAIControl>& type) {
         .Field("target", &AnimalAIControl::_target)
         .Field("stoppingDistance", &AnimalAIControl::_stoppingDistance)
         .Field("onArrived", &AnimalAIControl::_onArrived)
+        .Field("agent", &AnimalAIControl::_agent)
         .Property("Target", &AnimalAIControl::Target, &AnimalAIControl::SetTarget)
         .Operation("SetTarget", &AnimalAIControl::SetTarget)
         .Property("HasArrived", &AnimalAIControl::HasArrived)
@@ -21,6 +23,8 @@ void AnimalAIControl::Describe(Type<AnimalAIControl>& type) {
 
 void AnimalAIControl::Woken() {
     if (!_animal) _animal = GetEntity().GetComponent<Animal>();
+    if (!_agent) _agent = GetEntity().GetComponent<NavMeshAgent>();
+    if (NavMeshAgent* agent = _agent.Get()) agent->SetEnabled(false);
     SetTarget(_target.Get());
 }
 
@@ -29,6 +33,27 @@ void AnimalAIControl::SetTarget(Transform* target) {
     _waypoint = target ? target->GetEntity().GetComponent<AnimalWaypoint>() : nullptr;
     _arrived = false;
     _waitLeft = 0;
+    _corners.clear();
+}
+
+glm::vec3 AnimalAIControl::Aim(glm::vec3 target) {
+    const NavMeshAgent* agent = _agent.Get();
+    if (!agent || !NavMesh::HasData()) return target;
+    const glm::vec3 here = GetTransform().Position();
+    _replanIn -= Time::DeltaTime();
+    if (_corners.empty() || _replanIn <= 0 || glm::distance(target, _plannedFor) > 1) {
+        NavMeshPath path;
+        _corners.clear();
+        if (NavMesh::CalculatePath(here, target, agent->AreaMask(), path)) _corners = path.corners;
+        _corner = _corners.size() > 1 ? 1 : 0;  // the first corner is where it stands
+        _plannedFor = target;
+        _replanIn = replanSeconds;
+    }
+    if (_corners.empty()) return target;
+    auto flat = [](glm::vec3 v) { return glm::vec2(v.x, v.z); };
+    while (_corner + 1 < _corners.size() && glm::distance(flat(here), flat(_corners[_corner])) < 0.6f)
+        ++_corner;
+    return _corner + 1 < _corners.size() ? _corners[_corner] : target;
 }
 
 float AnimalAIControl::StopDistance() const {
@@ -69,7 +94,9 @@ void AnimalAIControl::EveryFrame() {
         return;
     }
     _moving = true;
-    animal->Move(to / distance, true);
+    glm::vec3 way = Aim(target->Position()) - GetTransform().Position();
+    way.y = 0;
+    animal->Move(glm::length(way) > 1e-3f ? way / glm::length(way) : to / distance, true);
 }
 
 }  // namespace Engine

@@ -389,6 +389,37 @@ TEST_F(AnimalTest, TheAnimatorFollowsWithFeetAtTheGroundsPaceAndStatesSendMessag
     EXPECT_EQ(AnimalJournal::lines(), (std::vector<std::string>{"Attacked", "Note 3", "Note 4"}));
 }
 
+TEST_F(AnimalTest, WithANavigationAgentTheAIControlGoesRoundAWallThatStopsItWithout) {
+    for (const bool agent : {true, false}) {
+        SCOPED_TRACE(agent ? "with an agent" : "without");
+        AnimalJournal::lines().clear();
+        StartWorld(flatGround, "{acceleration: 1000}", {0, 0, 0}, std::string(R"(
+      - AnimalAIControl:
+          target: /Goal
+          onArrived: [{target: ".:AnimalJournal", call: Arrived}]
+      - AnimalJournal: {}
+)") + (agent ? "      - NavMeshAgent: {radius: 0.5}\n" : "") + R"(
+  - name: Wall
+    position: [0, 1.5, 5]
+    components:
+      - BoxCollider: {size: [12, 3, 1]}
+  - name: Goal
+    position: [0, 0, 10]
+  - name: Navigation
+    components:
+      - NavMeshSurface: {agentRadius: 0.5, cellSize: 0.25}
+)");
+        Steps(600);  // 12 s
+        if (agent) {
+            EXPECT_EQ(AnimalJournal::lines(), (std::vector<std::string>{"Arrived Goal"}));
+            EXPECT_NEAR(glm::distance(Position(), glm::vec3(0, 0, 10)), 1, 0.2f);
+        } else {
+            EXPECT_TRUE(AnimalJournal::lines().empty());
+            EXPECT_LT(Position().z, 5) << "held by the wall";
+        }
+    }
+}
+
 TEST_F(AnimalTest, TheProxyHoldsTheAnimalThatNamesIt) {
     Write("Data/Player.yaml", "AnimalProxy: {}");
     StartWorld(flatGround, "{proxy: $Data/Player}");
