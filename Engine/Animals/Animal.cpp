@@ -94,10 +94,11 @@ void Animal::Woken() {
 
 // After every Woken hook, so the Model has made its nodes.
 void Animal::FirstFrame() {
-    if (!_smoothing || GetEntity().Children().empty()) return;
-    Transform& look = GetEntity().Children().front()->GetTransform();
-    _look = &look;
-    _lookRest = look.LocalPosition();
+    if (!_smoothing) return;
+    for (const auto& child : GetEntity().Children()) {
+        Transform& look = child->GetTransform();
+        _looks.push_back({&look, look.LocalPosition(), look.LocalRotation()});
+    }
     RememberStep(true);
 }
 
@@ -110,20 +111,23 @@ void Animal::RememberStep(bool jumped) {
 }
 
 void Animal::Smooth() {
-    Transform* look = _look.Get();
-    if (!look) return;
+    if (_looks.empty()) return;
     const TimeState& time = Runtime::Current().GetTime();
     const float t = time.fixedDeltaTime > 0
                         ? Clamp01(static_cast<float>(time.physicsAccumulator / time.fixedDeltaTime))
                         : 1.0f;
-    const Transform& transform = GetTransform();
     // Where the body stands now may differ from the last step when something placed it by hand.
-    if (glm::distance(transform.Position(), _stepPosition[1]) > 1e-4f) RememberStep(true);
-    const glm::vec3 drawn = glm::mix(_stepPosition[0], _stepPosition[1], t);
-    const glm::quat turned = glm::slerp(_stepRotation[0], _stepRotation[1], t);
+    if (glm::distance(GetTransform().Position(), _stepPosition[1]) > 1e-4f) RememberStep(true);
+    // The drawn pose in the body's own space.
     const glm::quat inverse = glm::inverse(_stepRotation[1]);
-    look->SetLocalPosition(_lookRest + inverse * (drawn - _stepPosition[1]));
-    look->SetLocalRotation(inverse * turned);
+    const glm::vec3 offset = inverse * (glm::mix(_stepPosition[0], _stepPosition[1], t) - _stepPosition[1]);
+    const glm::quat turn = inverse * glm::slerp(_stepRotation[0], _stepRotation[1], t);
+    for (const Look& look : _looks) {
+        if (Transform* transform = look.transform.Get()) {
+            transform->SetLocalPosition(offset + turn * look.position);
+            transform->SetLocalRotation(turn * look.rotation);
+        }
+    }
 }
 
 void Animal::Enabled() {
@@ -131,9 +135,11 @@ void Animal::Enabled() {
 }
 
 void Animal::Disabled() {
-    if (Transform* look = _look.Get()) {
-        look->SetLocalPosition(_lookRest);
-        look->SetLocalRotation(glm::quat(1, 0, 0, 0));
+    for (const Look& look : _looks) {
+        if (Transform* transform = look.transform.Get()) {
+            transform->SetLocalPosition(look.position);
+            transform->SetLocalRotation(look.rotation);
+        }
     }
     _direction = _velocity = glm::vec3(0);
     _groundSpeed = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -28,11 +29,11 @@ class Water;
 /// On ground it climbs slopes up to `slopeLimit` degrees, slower above `slowSlope`, and slides back
 /// on steeper ones. Where the water is deeper than `swimDepth` it floats with its feet `floatDepth`
 /// below the surface and swims. It stays inside its terrain's square and is put back where it last
-/// stood should it ever fall below the ground. With `smoothing`, its look (the entity's first child,
-/// such as the one its Model makes) is drawn between the last two physics steps, so that it glides
-/// at any frame rate, a step behind the body. Each frame it sets the animator's parameters that
-/// exist ("Speed" in metres a second, "Grounded", "Swimming") and the playback speed, so that the
-/// feet keep pace with the ground.
+/// stood should it ever fall below the ground. With `smoothing`, its children (its look: the nodes
+/// its Model makes, and any others, such as what a camera follows) are drawn between the last two
+/// physics steps, so that they glide at any frame rate, a step behind the body. Each frame it sets the
+/// animator's parameters that exist ("Speed" in metres a second, "Grounded", "Swimming") and the playback
+/// speed, so that the feet keep pace with the ground.
 class Animal : public Component {
 public:
     enum class SpeedIndex { Walk = 0, Run = 1 };
@@ -140,8 +141,12 @@ private:
     WiredEvent<bool> _onRunChanged;
 
     Ref<Rigidbody> _body;
-    Ref<Transform> _look;
-    glm::vec3 _lookRest{0};
+    struct Look {
+        Ref<Transform> transform;
+        glm::vec3 position;  // at rest, in the animal's space
+        glm::quat rotation;
+    };
+    std::vector<Look> _looks;
     glm::vec3 _stepPosition[2]{glm::vec3(0), glm::vec3(0)};  // before and after the last step
     glm::quat _stepRotation[2]{glm::quat(1, 0, 0, 0), glm::quat(1, 0, 0, 0)};
     glm::vec3 _direction{0};
