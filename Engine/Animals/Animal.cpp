@@ -156,7 +156,7 @@ void Animal::FindWorld() {
     if (!_water && !RenderList<Water>::Items().empty()) _water = RenderList<Water>::Items().front();
 }
 
-const Terrain* Animal::Ground() const {
+const Terrain* Animal::GroundTerrain() const {
     if (_terrain) return _terrain.Get();
     return _water ? _water->GetTerrain() : nullptr;
 }
@@ -330,7 +330,7 @@ void Animal::KeepInWorld() {
     glm::vec3 position = transform.Position();
     const glm::vec3 before = position;
     float floor = _lowestHeight;
-    if (const Terrain* terrain = Ground()) {
+    if (const Terrain* terrain = GroundTerrain()) {
         const glm::vec3 corner = terrain->Position();
         const float margin = 1;
         position.x = Clamp(position.x, corner.x + margin, corner.x + terrain->Size() - margin);
@@ -340,7 +340,7 @@ void Animal::KeepInWorld() {
     Rigidbody& body = *_body;
     if (position.y < floor) {
         glm::vec3 back = _safePosition;
-        if (const Terrain* terrain = Ground())
+        if (const Terrain* terrain = GroundTerrain())
             back.y = std::max(back.y, terrain->SampleHeight(back.x, back.z) + 0.05f);
         transform.SetPosition(back);
         body.SetVelocity(glm::vec3(0));

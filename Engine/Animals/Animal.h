@@ -16,7 +16,6 @@ namespace Engine {
 
 class AnimalProxy;
 class Animator;
-class CapsuleCollider;
 class Rigidbody;
 class Terrain;
 class Transform;
@@ -32,8 +31,8 @@ class Water;
 /// stood should it ever fall below the ground. With `smoothing`, its children (its look: the nodes
 /// its Model makes, and any others, such as what a camera follows) are drawn between the last two
 /// physics steps, so that they glide at any frame rate, a step behind the body. Each frame it sets the
-/// animator's parameters that exist ("Speed" in metres a second, "Grounded", "Swimming") and the playback
-/// speed, so that the feet keep pace with the ground.
+/// animator's parameters that exist ("Speed" in metres a second, "Grounded", "Swimming"), and plays
+/// the states "Walk" and "Run" as fast as the ground goes by, so that the feet keep pace with it.
 class Animal : public Component {
 public:
     enum class SpeedIndex { Walk = 0, Run = 1 };
@@ -43,10 +42,10 @@ public:
 
     void Woken() override;
     void Enabled() override;
-    void Disabled() override;
+    void FirstFrame() override;
     void PhysicsStep() override;
     void EveryFrame() override;
-    void FirstFrame() override;
+    void Disabled() override;
 
     /// Where to go, at the length given (at most 1) times the current speed, until told otherwise.
     /// With `worldSpace` false the direction is turned by the main camera's yaw: z is the camera's
@@ -89,7 +88,7 @@ public:
 private:
     void FindWorld();
     /// The terrain it walks on: its own, else the water's.
-    const Terrain* Ground() const;
+    const Terrain* GroundTerrain() const;
     Transform* CameraTransform() const;
     float TargetSpeed() const;
     std::optional<RaycastHit> FindGround(glm::vec3 position, float radius) const;

@@ -34,6 +34,7 @@ void AnimalAIControl::SetTarget(Transform* target) {
     _arrived = false;
     _waitLeft = 0;
     _corners.clear();
+    _replanIn = 0;
 }
 
 glm::vec3 AnimalAIControl::Aim(glm::vec3 target) {
@@ -41,7 +42,7 @@ glm::vec3 AnimalAIControl::Aim(glm::vec3 target) {
     if (!agent || !NavMesh::HasData()) return target;
     const glm::vec3 here = GetTransform().Position();
     _replanIn -= Time::DeltaTime();
-    if (_corners.empty() || _replanIn <= 0 || glm::distance(target, _plannedFor) > 1) {
+    if (_replanIn <= 0 || glm::distance(target, _plannedFor) > 1) {
         NavMeshPath path;
         _corners.clear();
         if (NavMesh::CalculatePath(here, target, agent->AreaMask(), path)) _corners = path.corners;
