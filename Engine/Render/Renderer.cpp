@@ -27,6 +27,7 @@
 #include "Engine/Render/Terrain/Water.h"
 #include "Engine/Render/TrailRenderer.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/UI/InterfaceRenderer.h"
 #include "Engine/Values/Math.h"
 #include "Engine/Window/Window.h"
 
@@ -412,7 +413,8 @@ struct Renderer::Gpu {
     }
 };
 
-Renderer::Renderer(Window& window) : _gpu(std::make_unique<Gpu>()), _window(window) {
+Renderer::Renderer(Window& window)
+    : _gpu(std::make_unique<Gpu>()), _interface(std::make_unique<InterfaceRenderer>()), _window(window) {
     Gpu& g = *_gpu;
     g.lit.Build({Shaders::VertexPrelude, Shaders::LitVertex},
                 {Shaders::FragmentPrelude, Shaders::LitFragment});
@@ -511,10 +513,11 @@ void Renderer::Draw() {
         glViewport(0, 0, _window.Width(), _window.Height());
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        return;
     }
     for (Camera* camera : cameras)
         DrawCamera(*camera);
+    _interface->DrawScreen(_window.Width(), _window.Height());
+    _stats.drawCalls += _interface->DrawCalls();
 }
 
 void Renderer::DrawCamera(Camera& camera) {
@@ -743,6 +746,7 @@ void Renderer::DrawCamera(Camera& camera) {
     DrawParticles(camera);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    _interface->DrawWorld(viewProjection);
     glBindVertexArray(0);
 }
 

@@ -9,6 +9,7 @@
 namespace Engine {
 
 class Camera;
+class InterfaceRenderer;
 class RenderTexture;
 class Runtime;
 class Window;
@@ -53,6 +54,7 @@ private:
     void DrawTrails(const Camera& camera);
     void DrawParticles(const Camera& camera);
     std::unique_ptr<Gpu> _gpu;
+    std::unique_ptr<InterfaceRenderer> _interface;  // canvases, drawn after each camera and over all
     Window& _window;
     Stats _stats;
 };

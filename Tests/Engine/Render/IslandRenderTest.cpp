@@ -29,7 +29,7 @@ protected:
         _runtime->LoadScene("Game");
         _runtime->Frame(1.0f / 60.0f);  // the first frame builds the trees
         terrain = _runtime->ActiveScene().Find("/Island")->GetComponent<Engine::Terrain>();
-        camera = _runtime->ActiveScene().Find("/Camera")->GetComponent<Engine::Camera>();
+        camera = _runtime->ActiveScene().Find("/CameraRig/Pivot/Boom/Lens")->GetComponent<Engine::Camera>();
         // The whole island from the south, whatever the opening shot of the game is.
         camera->GetTransform().SetPosition({-20, 95, -235});
         camera->GetTransform().SetRotation(Engine::Euler(22, 4, 0));
