@@ -8,6 +8,8 @@
 #include "GameCore/Foundation/Sets/RegisterSetTypes.h"
 #include "GameCore/Foundation/Transforms/RegisterTransformTypes.h"
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
+#include "GameCore/Services/Animation/RegisterAnimationTypes.h"
+#include "GameCore/Services/Audio/RegisterAudioTypes.h"
 #include "GameCore/Services/Conditions/RegisterConditionTypes.h"
 
 namespace AlpacaGame {
@@ -24,6 +26,8 @@ void RegisterAllTypes() {
         GameCore::RegisterDebugTypes();
         GameCore::RegisterEventTypes();
         GameCore::RegisterConditionTypes();
+        GameCore::RegisterAudioTypes();
+        GameCore::RegisterAnimationTypes();
         return true;
     }();
     (void)done;
