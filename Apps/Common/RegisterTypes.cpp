@@ -11,6 +11,7 @@
 #include "GameCore/Services/Animation/RegisterAnimationTypes.h"
 #include "GameCore/Services/Audio/RegisterAudioTypes.h"
 #include "GameCore/Services/Conditions/RegisterConditionTypes.h"
+#include "GameCore/Services/Localization/RegisterLocalizationTypes.h"
 
 namespace AlpacaGame {
 
@@ -28,6 +29,7 @@ void RegisterAllTypes() {
         GameCore::RegisterConditionTypes();
         GameCore::RegisterAudioTypes();
         GameCore::RegisterAnimationTypes();
+        GameCore::RegisterLocalizationTypes();
         return true;
     }();
     (void)done;
