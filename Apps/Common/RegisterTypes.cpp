@@ -12,6 +12,7 @@
 #include "GameCore/Services/Audio/RegisterAudioTypes.h"
 #include "GameCore/Services/Conditions/RegisterConditionTypes.h"
 #include "GameCore/Services/Localization/RegisterLocalizationTypes.h"
+#include "GameCore/Services/Sound/RegisterSoundTypes.h"
 
 namespace AlpacaGame {
 
@@ -30,6 +31,7 @@ void RegisterAllTypes() {
         GameCore::RegisterAudioTypes();
         GameCore::RegisterAnimationTypes();
         GameCore::RegisterLocalizationTypes();
+        GameCore::RegisterSoundTypes();
         return true;
     }();
     (void)done;
