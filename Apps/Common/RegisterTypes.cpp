@@ -11,6 +11,7 @@
 #include "GameCore/Services/Animation/RegisterAnimationTypes.h"
 #include "GameCore/Services/Audio/RegisterAudioTypes.h"
 #include "GameCore/Services/Conditions/RegisterConditionTypes.h"
+#include "GameCore/Services/Downloads/RegisterDownloadTypes.h"
 #include "GameCore/Services/Localization/RegisterLocalizationTypes.h"
 #include "GameCore/Services/Sound/RegisterSoundTypes.h"
 
@@ -30,6 +31,7 @@ void RegisterAllTypes() {
         GameCore::RegisterConditionTypes();
         GameCore::RegisterAudioTypes();
         GameCore::RegisterAnimationTypes();
+        GameCore::RegisterDownloadTypes();
         GameCore::RegisterLocalizationTypes();
         GameCore::RegisterSoundTypes();
         return true;
