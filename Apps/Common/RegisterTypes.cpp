@@ -10,6 +10,7 @@
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
 #include "GameCore/Services/Animation/RegisterAnimationTypes.h"
 #include "GameCore/Services/Audio/RegisterAudioTypes.h"
+#include "GameCore/Services/Authoring/RegisterAuthoringTypes.h"
 #include "GameCore/Services/Conditions/RegisterConditionTypes.h"
 #include "GameCore/Services/Downloads/RegisterDownloadTypes.h"
 #include "GameCore/Services/Localization/RegisterLocalizationTypes.h"
@@ -34,6 +35,7 @@ void RegisterAllTypes() {
         GameCore::RegisterDownloadTypes();
         GameCore::RegisterLocalizationTypes();
         GameCore::RegisterSoundTypes();
+        GameCore::RegisterAuthoringTypes();
         return true;
     }();
     (void)done;
