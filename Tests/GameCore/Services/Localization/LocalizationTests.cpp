@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Apps/Common/Authoring.h"
+#include "Apps/Common/RegisterTypes.h"
 #include "Engine/Loading/Template.h"
 #include "Engine/Runtime/Runtime.h"
 #include "GameCore/Services/Localization/LocalizationManager.h"
@@ -144,6 +145,7 @@ TEST_F(LocalizationTest, TheAuthoringRunImportsTheTableIntoTheAssetFile) {
 // The shipped asset must hold what the shipped table says: run the import again after editing
 // Resources/translations.tsv (alpaca-author run '$Data/LocalizationManager' ParseTranslations).
 TEST(ShippedTranslations, TheAssetMatchesTheTableAndEveryTextIsThere) {
+    AlpacaGame::RegisterAllTypes();
     Engine::Runtime::Options options;
     options.resources = std::filesystem::path(ALPACA_SOURCE_DIR) / "Resources";
     Engine::Runtime runtime(options);
