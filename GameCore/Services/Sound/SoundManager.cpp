@@ -205,6 +205,9 @@ void SoundManager::OnSceneLoaded(Engine::Scene& /*scene*/) {
 
 void SoundManager::EveryFrame() {
     SoundState& state = SoundState::Shared();
+    // With a second manager about (one placed in a scene beside the kept one) the entries would
+    // fade twice as fast; only the kept manager moves them on.
+    if (state._instance.Get() != this) return;
     for (Table* table : {&state.musicAudio, &state.soundsAudio, &state.UISoundsAudio}) {
         ForEach(*table, [](Audio& audio) {
             audio.Update();

@@ -75,6 +75,17 @@ TEST_F(SoundManagerTest, NewMusicFadesTheOldOut) {
     EXPECT_NEAR(c->volume, 0.25f, 0.03f);
 }
 
+TEST_F(SoundManagerTest, ASecondManagerNeitherSpeedsFadesNorTakesOver) {
+    SoundManager& manager = Manager();
+    Write("Scenes/Placed.yaml", "entities:\n  - {name: Placed, components: [{GameCore.SoundManager: {}}]}\n");
+    Engine().LoadScene("Placed");
+    auto clip = SilentClip(5);
+    auto music = manager.GetAudio(manager.PlayMusic(clip.get()));
+    Frames(30);
+    EXPECT_NEAR(music->volume, 0.5f, 0.02f);
+    EXPECT_EQ(&SoundManager::instance(), &manager);
+}
+
 TEST_F(SoundManagerTest, DuplicatesAreIgnoredOnlyWhenAsked) {
     SoundManager& manager = Manager();
     auto clip = SilentClip(3);
