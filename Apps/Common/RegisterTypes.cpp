@@ -15,6 +15,7 @@
 #include "GameCore/Services/Downloads/RegisterDownloadTypes.h"
 #include "GameCore/Services/Localization/RegisterLocalizationTypes.h"
 #include "GameCore/Services/Sound/RegisterSoundTypes.h"
+#include "QuestEngine/RegisterQuestEngineTypes.h"
 
 namespace AlpacaGame {
 
@@ -36,6 +37,7 @@ void RegisterAllTypes() {
         GameCore::RegisterLocalizationTypes();
         GameCore::RegisterSoundTypes();
         GameCore::RegisterAuthoringTypes();
+        QuestEngine::RegisterQuestEngineTypes();
         return true;
     }();
     (void)done;
