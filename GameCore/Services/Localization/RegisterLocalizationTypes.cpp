@@ -2,6 +2,7 @@
 
 #include "Engine/Types/Register.h"
 #include "GameCore/Services/Localization/LocalizationManager.h"
+#include "GameCore/Services/Localization/LocalizeUIText.h"
 
 namespace GameCore {
 
@@ -11,6 +12,7 @@ void RegisterLocalizationTypes() {
     Register<LocalizationKey>("GameCore.LocalizationKey");
     Register<LanguageItems>("GameCore.LanguageItems");
     Register<LocalizationManager>("GameCore.LocalizationManager");
+    Register<LocalizeUIText>("GameCore.LocalizeUIText");
 }
 
 }  // namespace GameCore

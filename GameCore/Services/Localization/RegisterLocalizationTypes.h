@@ -2,7 +2,7 @@
 
 namespace GameCore {
 
-/// The languages, the translations asset and its records.
+/// The languages, the translations asset and its records, the localized label.
 void RegisterLocalizationTypes();
 
 }  // namespace GameCore

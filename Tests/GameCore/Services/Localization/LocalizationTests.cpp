@@ -9,7 +9,9 @@
 #include "Apps/Common/RegisterTypes.h"
 #include "Engine/Loading/Template.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/UI/Label.h"
 #include "GameCore/Services/Localization/LocalizationManager.h"
+#include "GameCore/Services/Localization/LocalizeUIText.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/EnvironmentVariable.h"
 #include "Tests/Support/LogGuard.h"
@@ -131,6 +133,41 @@ TEST_F(LocalizationTest, AFaultyTableStopsTheImportAndKeepsTheOldOne) {
     ExpectLogError expected("file translations is empty");
     manager.ParseCSV("");
     EXPECT_EQ(manager.Localize("Hi"), "Hello");
+}
+
+TEST_F(LocalizationTest, LabelsShowTheirKeyAndFollowTheLanguageAtOnce) {
+    Write("translations.tsv", "Key\tEnglish\tRussian\nHi\tHello\tПривет\nBye\tBye\tПока\n");
+    ASSERT_EQ(AlpacaGame::RunOperation(Resources(), "$Data/LocalizationManager", "ParseTranslations"), 0);
+    Write("Scenes/Main.yaml", R"(entities:
+  - name: Greeting
+    components:
+      - Label: {}
+      - GameCore.LocalizeUIText: {Id: Hi}
+  - name: Other
+    components:
+      - Label: {}
+      - GameCore.LocalizeUIText: {Id: Missing}
+)");
+    Start().LoadScene("Main");
+    auto label = [&](const char* path) {
+        return Engine().ActiveScene().Find(path)->GetComponent<Engine::Label>()->Text();
+    };
+    EXPECT_EQ(label("/Greeting"), "Hello");
+    EXPECT_EQ(label("/Other"), undefinedEnglish);
+
+    LocalizationManager::instance().SetLanguage(SystemLanguage::Russian);
+    EXPECT_EQ(label("/Greeting"), "Привет");
+    Engine().ActiveScene().Find("/Greeting")->GetComponent<GameCore::LocalizeUIText>()->SetID("Bye");
+    EXPECT_EQ(label("/Greeting"), "Пока");
+
+    // A disabled label is no longer told; it catches up when enabled again.
+    Engine().ActiveScene().Find("/Greeting")->SetActive(false);
+    LocalizationManager::instance().SetLanguage(SystemLanguage::English);
+    EXPECT_EQ(label("/Greeting"), "Пока");
+    Engine().ActiveScene().Find("/Greeting")->SetActive(true);
+    EXPECT_EQ(label("/Greeting"), "Bye");
+    Frames(1);
+    EXPECT_EQ(label("/Other"), undefinedEnglish);
 }
 
 TEST_F(LocalizationTest, TheAuthoringRunImportsTheTableIntoTheAssetFile) {
