@@ -8,7 +8,13 @@
 #include "GameCore/Foundation/Sets/RegisterSetTypes.h"
 #include "GameCore/Foundation/Transforms/RegisterTransformTypes.h"
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
+#include "GameCore/Services/Animation/RegisterAnimationTypes.h"
+#include "GameCore/Services/Audio/RegisterAudioTypes.h"
+#include "GameCore/Services/Authoring/RegisterAuthoringTypes.h"
 #include "GameCore/Services/Conditions/RegisterConditionTypes.h"
+#include "GameCore/Services/Downloads/RegisterDownloadTypes.h"
+#include "GameCore/Services/Localization/RegisterLocalizationTypes.h"
+#include "GameCore/Services/Sound/RegisterSoundTypes.h"
 #include "QuestEngine/RegisterQuestEngineTypes.h"
 
 namespace AlpacaGame {
@@ -25,6 +31,12 @@ void RegisterAllTypes() {
         GameCore::RegisterDebugTypes();
         GameCore::RegisterEventTypes();
         GameCore::RegisterConditionTypes();
+        GameCore::RegisterAudioTypes();
+        GameCore::RegisterAnimationTypes();
+        GameCore::RegisterDownloadTypes();
+        GameCore::RegisterLocalizationTypes();
+        GameCore::RegisterSoundTypes();
+        GameCore::RegisterAuthoringTypes();
         QuestEngine::RegisterQuestEngineTypes();
         return true;
     }();
