@@ -120,5 +120,45 @@ TEST_F(TerrainTest, CoarseChunksKeepEveryBorderPointSoNeighboursMeetWithoutACrac
     }
 }
 
+TEST_F(TerrainTest, AGroupRayCastMeetsOnlyItsOwnTerrainsEachWithinItsSquare) {
+    // Group 1 is two squares of 100 m side by side at heights 3 and 8; group 2 covers both at 20,
+    // and one more square of group 1 lies disabled beyond them.
+    auto make = [&](float x, float height, int group) -> Engine::Terrain& {
+        Engine::Terrain& terrain = MakeTerrain([height](float, float) { return height - 3; });
+        terrain.GetTransform().SetPosition({x, 3, -50});
+        terrain.SetGroupId(group);
+        return terrain;
+    };
+    make(-50, 3, 1);
+    make(50, 8, 1);
+    make(-50, 20, 2).SetGrid(100, 2);
+    make(150, 30, 1).GetEntity().SetActive(false);
+    const struct {
+        const char* name;
+        int group;
+        float x;
+        bool hits;
+        float height;
+    } cases[] = {
+        {"first square", 1, 10, true, 3},     {"second square", 1, 90, true, 8},
+        {"the other group", 2, 10, true, 20}, {"past the squares", 1, 170, false, 0},
+        {"an empty group", 3, 10, false, 0},
+    };
+    for (const auto& c : cases) {
+        glm::vec3 hit{0};
+        const bool hits = Engine::Terrain::RaycastGroup(c.group, {{c.x, 100, 0}, {0, -1, 0}}, 500, hit);
+        EXPECT_EQ(hits, c.hits) << c.name;
+        if (hits) {
+            EXPECT_NEAR(hit.y, c.height, 1e-3) << c.name;
+        }
+    }
+    // A slanting ray from above the first square meets the side of the second, raised above it.
+    glm::vec3 hit{0};
+    ASSERT_TRUE(
+        Engine::Terrain::RaycastGroup(1, {{40, 8.5f, 0}, glm::normalize(glm::vec3{1, -0.1f, 0})}, 500, hit));
+    EXPECT_NEAR(hit.x, 50, 0.01f);
+    EXPECT_NEAR(hit.y, 7.5f, 0.01f);
+}
+
 }  // namespace
 }  // namespace Tests
