@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Entity.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/RenderTexture.h"
 #include "Engine/Render/Terrain/IslandShape.h"
 #include "Engine/Render/Terrain/Terrain.h"
 #include "Engine/Values/Math.h"
@@ -93,6 +94,24 @@ TEST_F(TerrainTest, CameraScreenPointsAndRaysAgree) {
         EXPECT_NEAR(back.x, screen.x, 0.05f);
         EXPECT_NEAR(back.y, screen.y, 0.05f);
     }
+}
+
+TEST_F(TerrainTest, TheMainCameraIsTheTaggedOneElseTheFirstDrawingIntoTheWindow) {
+    auto make = [&](const char* name, const char* tag) -> Engine::Camera& {
+        Engine::Entity& entity = Engine().ActiveScene().CreateEntity(name);
+        entity.SetTag(tag);
+        return *entity.AddComponent<Engine::Camera>();
+    };
+    EXPECT_EQ(Engine::Camera::Main(), nullptr);
+    Engine::RenderTexture picture;
+    make("Preview", "Untagged").SetTarget(&picture);
+    EXPECT_EQ(Engine::Camera::Main(), nullptr) << "a camera drawing into a picture is never the main one";
+    Engine::Camera& first = make("First", "Untagged");
+    EXPECT_EQ(Engine::Camera::Main(), &first);
+    Engine::Camera& tagged = make("Tagged", "MainCamera");
+    EXPECT_EQ(Engine::Camera::Main(), &tagged);
+    tagged.GetEntity().SetActive(false);
+    EXPECT_EQ(Engine::Camera::Main(), &first);
 }
 
 TEST_F(TerrainTest, CoarseChunksKeepEveryBorderPointSoNeighboursMeetWithoutACrack) {
