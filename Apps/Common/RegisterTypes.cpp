@@ -9,6 +9,7 @@
 #include "GameCore/Foundation/Transforms/RegisterTransformTypes.h"
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
 #include "GameCore/Services/Conditions/RegisterConditionTypes.h"
+#include "GameCore/Services/Pool/RegisterPoolTypes.h"
 
 namespace AlpacaGame {
 
@@ -24,6 +25,7 @@ void RegisterAllTypes() {
         GameCore::RegisterDebugTypes();
         GameCore::RegisterEventTypes();
         GameCore::RegisterConditionTypes();
+        GameCore::RegisterPoolTypes();
         return true;
     }();
     (void)done;
