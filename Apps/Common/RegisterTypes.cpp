@@ -8,6 +8,7 @@
 #include "GameCore/Foundation/Sets/RegisterSetTypes.h"
 #include "GameCore/Foundation/Transforms/RegisterTransformTypes.h"
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
+#include "GameCore/Services/Actions/RegisterActionTypes.h"
 #include "GameCore/Services/Conditions/RegisterConditionTypes.h"
 #include "GameCore/Services/Pool/RegisterPoolTypes.h"
 
@@ -26,6 +27,7 @@ void RegisterAllTypes() {
         GameCore::RegisterEventTypes();
         GameCore::RegisterConditionTypes();
         GameCore::RegisterPoolTypes();
+        GameCore::RegisterActionTypes();
         return true;
     }();
     (void)done;

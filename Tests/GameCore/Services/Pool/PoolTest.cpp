@@ -2,7 +2,8 @@
 
 namespace Tests {
 
-GameCore::Pool& PoolTest::LoadPool(int coins, const std::string& more, const std::string& coinComponents) {
+GameCore::Pool& PoolTest::LoadPool(int coins, const std::string& more, const std::string& coinComponents,
+                                   const std::string& key) {
     Write("Templates/Coin.yaml", R"(
 entity:
   name: Coin
@@ -16,7 +17,7 @@ assets:
   Settings:
     PoolSettingsData:
       Settings:
-        - {Key: coin, Template: $Templates/Coin, startCount: )" +
+        - {Key: )" + key + R"(, Template: $Templates/Coin, startCount: )" +
                                 std::to_string(coins) + R"(}
 )");
     Write("Scenes/Main.yaml", R"(

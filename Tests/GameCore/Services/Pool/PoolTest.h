@@ -7,12 +7,13 @@
 
 namespace Tests {
 
-/// A scene whose /Pool publishes itself in $Data/Pool/Variable, with the key coin (start count
+/// A scene whose /Pool publishes itself in $Data/Pool/Variable, with the key `key` (start count
 /// `coins`) made from $Templates/Coin, which returns itself to that variable. `more` is appended to
 /// the scene's entities, `coinComponents` to the coin's components.
 class PoolTest : public EngineTest {
 protected:
-    GameCore::Pool& LoadPool(int coins, const std::string& more = "", const std::string& coinComponents = "");
+    GameCore::Pool& LoadPool(int coins, const std::string& more = "", const std::string& coinComponents = "",
+                             const std::string& key = "coin");
 
     GameCore::PoolVariable& Variable();
     GameCore::Pool& ThePool() {
