@@ -10,6 +10,7 @@
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
 #include "GameCore/Services/Actions/RegisterActionTypes.h"
 #include "GameCore/Services/Conditions/RegisterConditionTypes.h"
+#include "GameCore/Services/Dispatchers/RegisterDispatcherTypes.h"
 #include "GameCore/Services/Pool/RegisterPoolTypes.h"
 
 namespace AlpacaGame {
@@ -28,6 +29,7 @@ void RegisterAllTypes() {
         GameCore::RegisterConditionTypes();
         GameCore::RegisterPoolTypes();
         GameCore::RegisterActionTypes();
+        GameCore::RegisterDispatcherTypes();
         return true;
     }();
     (void)done;
