@@ -19,18 +19,31 @@ class GlyphAtlas;
 /// A typeface read from a TrueType file under Resources/ (`path`), with an optional bold face.
 /// A missing or broken file logs one error naming it and falls back to the engine's own face, so
 /// text is never lost.
+///
+///     # Resources/Fonts/Default.yaml, the engine's own face
+///     Engine.Font: {path: Fonts/Comfortaa-Regular.ttf, boldPath: Fonts/Comfortaa-Bold.ttf}
+///
+/// Without a bold file, bold is the regular face thickened. If even the engine's own face cannot be
+/// read, every character shows as an empty box.
 class Font : public Asset {
 public:
     std::string path;
     std::string boldPath;
 
-    /// The glyph pictures of this face at a pixel size, made on first use.
+    /// The glyph pictures of this face at a pixel size (pixels from one line to the next, 1 to 256),
+    /// made on first use.
     GlyphAtlas& Atlas(int pixelSize, bool bold);
 
+    /// The running engine's own face, $Fonts/Default, read on first use. When it cannot be read, one
+    /// error is logged and a face of empty boxes stands in for the run.
+    static Font& Default();
+
     static void Describe(Type<Font>& type);
+    void Validated() override;
 
 private:
     struct Faces;
+    void ReadFaces();
     std::shared_ptr<Faces> _faces;
 };
 
@@ -85,6 +98,9 @@ struct TextLayout {
 
 /// Lays out UTF-8 text in a box `width` by `height` pixels (a height of 0 has no limit). Broken
 /// UTF-8 shows U+FFFD; a tag that does not parse shows as it was written; nothing here throws.
+/// A width of 0 does not wrap, and aligns the lines to the widest. A colour tag's alpha is multiplied
+/// by the style's, so fading the style fades every part; sprites are white at the style's alpha.
+/// Texture coordinates hold until an atlas's Version changes.
 TextLayout LayOutText(std::string_view text, const TextStyle& style, float width, float height = 0);
 
 /// The text without its rich-text tags, as a reader would see it.

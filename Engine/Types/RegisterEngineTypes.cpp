@@ -6,9 +6,11 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Loading/Template.h"
 #include "Engine/Models/RegisterModelTypes.h"
+#include "Engine/Navigation/RegisterNavigationTypes.h"
 #include "Engine/Physics/RegisterPhysicsTypes.h"
 #include "Engine/Render/RegisterRenderTypes.h"
 #include "Engine/Services/RegisterServiceTypes.h"
+#include "Engine/Text/RegisterTextTypes.h"
 #include "Engine/Types/Register.h"
 
 namespace Engine {
@@ -43,11 +45,13 @@ void RegisterEngineTypes() {
     Register<Application>("Engine.Application");
     RegisterPlatformEnums();
     RegisterPhysicsTypes();
+    RegisterNavigationTypes();
     RegisterRenderTypes();
     RegisterModelTypes();
     RegisterAnimationTypes();
     RegisterAudioTypes();
     RegisterServiceTypes();
+    RegisterTextTypes();
 }
 
 }  // namespace Engine

@@ -1,6 +1,9 @@
 #include "GameCore/Foundation/Utilities/TransformExtensions.h"
 
+#include <limits>
 #include <vector>
+
+#include "Engine/Navigation/NavMesh.h"
 
 #include "GameCore/Foundation/Utilities/Tools.h"
 
@@ -25,6 +28,12 @@ void CenterOnChildred(Engine::Transform& aParent) {
 void DestroyAllChilds(Engine::Transform& transform) {
     for (Engine::Transform* child : Tools::GetChilds(transform))
         Tools::Destroy(child->GetEntity());
+}
+
+void ToNavMesh(Engine::Transform& transform) {
+    const auto hit = Engine::NavMesh::SamplePosition(transform.Position(), std::numeric_limits<float>::max(),
+                                                     Engine::NavMesh::AllAreas);
+    if (hit) transform.SetPosition(hit->position);
 }
 
 }  // namespace GameCore::TransformExtensions

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+/// Fonts and the alignment of text, for data files.
+void RegisterTextTypes();
+
+}  // namespace Engine
