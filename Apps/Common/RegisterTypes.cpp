@@ -12,6 +12,7 @@
 #include "GameCore/Services/Conditions/RegisterConditionTypes.h"
 #include "GameCore/Services/Dispatchers/RegisterDispatcherTypes.h"
 #include "GameCore/Services/Pool/RegisterPoolTypes.h"
+#include "Hatchery/RegisterHatcheryTypes.h"
 
 namespace AlpacaGame {
 
@@ -30,6 +31,7 @@ void RegisterAllTypes() {
         GameCore::RegisterPoolTypes();
         GameCore::RegisterActionTypes();
         GameCore::RegisterDispatcherTypes();
+        Hatchery::RegisterHatcheryTypes();
         return true;
     }();
     (void)done;
