@@ -12,6 +12,7 @@
 #include "GameCore/Services/Conditions/RegisterConditionTypes.h"
 #include "GameCore/Services/Dispatchers/RegisterDispatcherTypes.h"
 #include "GameCore/Services/Pool/RegisterPoolTypes.h"
+#include "GameCore/Services/Timers/RegisterTimerTypes.h"
 #include "Hatchery/RegisterHatcheryTypes.h"
 
 namespace AlpacaGame {
@@ -31,6 +32,7 @@ void RegisterAllTypes() {
         GameCore::RegisterPoolTypes();
         GameCore::RegisterActionTypes();
         GameCore::RegisterDispatcherTypes();
+        GameCore::RegisterTimerTypes();
         Hatchery::RegisterHatcheryTypes();
         return true;
     }();
