@@ -10,6 +10,7 @@
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
 #include "GameCore/Services/Actions/RegisterActionTypes.h"
 #include "GameCore/Services/Conditions/RegisterConditionTypes.h"
+#include "GameCore/Services/Detection/RegisterDetectionTypes.h"
 #include "GameCore/Services/Dispatchers/RegisterDispatcherTypes.h"
 #include "GameCore/Services/Pool/RegisterPoolTypes.h"
 #include "GameCore/Services/Timers/RegisterTimerTypes.h"
@@ -33,6 +34,7 @@ void RegisterAllTypes() {
         GameCore::RegisterActionTypes();
         GameCore::RegisterDispatcherTypes();
         GameCore::RegisterTimerTypes();
+        GameCore::RegisterDetectionTypes();
         Hatchery::RegisterHatcheryTypes();
         return true;
     }();
