@@ -15,6 +15,7 @@
 #include "GameCore/Services/Pool/RegisterPoolTypes.h"
 #include "GameCore/Services/Timers/RegisterTimerTypes.h"
 #include "Hatchery/RegisterHatcheryTypes.h"
+#include "QuestEngine/RegisterQuestEngineTypes.h"
 
 namespace AlpacaGame {
 
@@ -36,6 +37,7 @@ void RegisterAllTypes() {
         GameCore::RegisterTimerTypes();
         GameCore::RegisterDetectionTypes();
         Hatchery::RegisterHatcheryTypes();
+        QuestEngine::RegisterQuestEngineTypes();
         return true;
     }();
     (void)done;

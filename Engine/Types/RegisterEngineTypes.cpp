@@ -1,3 +1,4 @@
+#include "Engine/Animals/RegisterAnimalTypes.h"
 #include "Engine/Animation/RegisterAnimationTypes.h"
 #include "Engine/App/Application.h"
 #include "Engine/App/Platform.h"
@@ -12,6 +13,7 @@
 #include "Engine/Services/RegisterServiceTypes.h"
 #include "Engine/Text/RegisterTextTypes.h"
 #include "Engine/Types/Register.h"
+#include "Engine/UI/RegisterInterfaceTypes.h"
 
 namespace Engine {
 namespace {
@@ -49,8 +51,10 @@ void RegisterEngineTypes() {
     RegisterRenderTypes();
     RegisterModelTypes();
     RegisterAnimationTypes();
+    RegisterAnimalTypes();
     RegisterAudioTypes();
     RegisterServiceTypes();
+    RegisterInterfaceTypes();
     RegisterTextTypes();
 }
 
