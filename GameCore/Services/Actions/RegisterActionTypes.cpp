@@ -4,6 +4,7 @@
 #include "GameCore/Services/Actions/ApplyTransformAction.h"
 #include "GameCore/Services/Actions/CompositeActions.h"
 #include "GameCore/Services/Actions/DelayAction.h"
+#include "GameCore/Services/Actions/EntityConverter.h"
 #include "GameCore/Services/Actions/ForceActions.h"
 #include "GameCore/Services/Actions/PlayAudodestructSoundAction.h"
 #include "GameCore/Services/Actions/SpawnAction.h"
@@ -37,6 +38,8 @@ void RegisterActionTypes() {
     Register<EntityActivatorDeactivator>("GameCore.EntityActivatorDeactivator");
     Register<ApplyTransformAction>("ApplyTransformAction");
     Register<Interractor>("GameCore.Interractor");
+    Register<QuestEngine::EntityToAnimalConverter>("QuestEngine.EntityToAnimalConverter");
+    Register<QuestEngine::EntityToAnimalAIDriverConverter>("QuestEngine.EntityToAnimalAIDriverConverter");
 }
 
 }  // namespace GameCore

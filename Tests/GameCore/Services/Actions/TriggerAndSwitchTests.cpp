@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Scene.h"
+#include "Engine/Types/Register.h"
 #include "Engine/Values/Math.h"
 #include "GameCore/Services/Actions/ApplyTransformAction.h"
 #include "GameCore/Services/Actions/DelayAction.h"
+#include "GameCore/Services/Actions/EntityConverter.h"
 #include "GameCore/Services/Actions/TriggerActions.h"
 #include "Tests/GameCore/Foundation/Events/Recorder.h"
 #include "Tests/Support/EngineTest.h"
@@ -119,6 +121,39 @@ entities:
     mover.SetLocalRotation(Engine::Euler(0, 45, 0));
     apply.SaveLocalRotation();
     EXPECT_NEAR(apply.LocalEulerRotation().y, 45, 1e-3);
+}
+
+using RecorderConverter = GameCore::EntityConverter<Recorder>;
+
+TEST_F(TriggerAndSwitchTest, ConvertersPassTheComponentTheirSearchFindsOrNull) {
+    static const bool registered = [] {
+        Engine::Register<RecorderConverter>("Tests.RecorderConverter");
+        return true;
+    }();
+    (void)registered;
+    Write("Scenes/Main.yaml", R"(
+entities:
+  - name: Top
+    components: [Recorder: {}]
+    children:
+      - name: Middle
+        components: [Tests.RecorderConverter: {}]
+        children:
+          - name: Leaf
+            components: [Recorder: {}]
+)");
+    Start().LoadScene("Main");
+    auto& converter = *Find("/Top/Middle").GetComponent<RecorderConverter>();
+    std::vector<Recorder*> passed;
+    converter._to.AddListener(nullptr, [&](Recorder* r) { passed.push_back(r); });
+    converter.From();
+    converter.FromParent();
+    converter.FromChildren();
+    converter.From(nullptr);
+    converter.From(&Find("/Top/Middle/Leaf"));
+    EXPECT_EQ(passed, (std::vector<Recorder*>{nullptr, Find("/Top").GetComponent<Recorder>(),
+                                              Find("/Top/Middle/Leaf").GetComponent<Recorder>(), nullptr,
+                                              Find("/Top/Middle/Leaf").GetComponent<Recorder>()}));
 }
 
 }  // namespace
