@@ -55,10 +55,15 @@ void DistanceTrigger::Enabled() {
     if (!manager) throw std::logic_error("a DistanceTrigger needs a FixedTickebleManager in the scene");
     _targets->OnAddComplete().AddListener(this, &DistanceTrigger::OnAddTarget);
     _targets->OnRemoveComplete().AddListener(this, &DistanceTrigger::OnRemoveTarget);
-    // Those already in the set are checked from the first step, starting outside.
+    // Those already in the set are checked from the first step, starting outside unless they were
+    // inside when the trigger was last disabled; those that left the set meanwhile are forgotten.
+    std::unordered_map<uint32_t, bool> members;
     for (Engine::Transform* target : _targets->ToArray()) {
-        if (target) _triggered.try_emplace(target->InstanceId(), false);
+        if (!target) continue;
+        auto known = _triggered.find(target->InstanceId());
+        members[target->InstanceId()] = known != _triggered.end() && known->second;
     }
+    _triggered = std::move(members);
     CopyTargets();
     manager->Add(this);
 }

@@ -16,7 +16,7 @@ namespace GameCore {
 template <class Item, void (Item::*Hook)()>
 class TickList {
 public:
-    /// Appends an item not yet present.
+    /// Appends an item not yet present; items are engine objects (components), others are refused.
     void Add(Item* item) {
         Entry added{Engine::Ref<Engine::Object>(dynamic_cast<Engine::Object*>(item)), item};
         if (!added.live || Contains(item)) return;

@@ -139,6 +139,8 @@ assets:
     AddForceToObjectDirection: {forceMode: VelocityChange, forceMagnitude: 2, objectToDirection: $Data/Forces/Target}
   ByVector:
     AddForeceByVector: {forceMode: VelocityChange, forceMagnitude: 2, direction: [0, 1, 0]}
+  Anywhere:
+    AddForceInRandomDirection: {forceMode: VelocityChange, forceMagnitude: 3}
 )");
     Write("Scenes/Main.yaml", R"(
 entities:
@@ -159,6 +161,9 @@ entities:
     EXPECT_NEAR(body->Velocity().x, 10, 1e-4) << "without useMagnutue the whole offset";
     Asset<GameCore::AddForeceByVector>("Data/Forces/ByVector").InvokeWithEntity(&ball);
     EXPECT_NEAR(body->Velocity().y, 2, 1e-4);
+    body->SetVelocity(glm::vec3(0));
+    Asset<GameCore::AddForceInRandomDirection>("Data/Forces/Anywhere").InvokeWithEntity(&ball);
+    EXPECT_NEAR(glm::length(body->Velocity()), 3, 1e-4) << "a unit direction times the magnitude";
 
     ExpectLogError missing("Object Stone (Entity) notContaind Rigidbody Component");
     Asset<GameCore::AddForeceByVector>("Data/Forces/ByVector")

@@ -135,9 +135,17 @@ TEST_F(DistanceTriggerTest, ARemovedTargetLeavesSilentlyAndComesBackOutside) {
     Frames(3);
     EXPECT_EQ(heard, (std::vector<std::string>{"enter Fox", "enter Fox"}));
 
-    Find("/Trigger").GetComponent<GameCore::DistanceTrigger>()->SetEnabled(false);
+    auto* trigger = Find("/Trigger").GetComponent<GameCore::DistanceTrigger>();
+    trigger->SetEnabled(false);
     MoveFox(9);
     EXPECT_EQ(heard.size(), 2u) << "a disabled trigger checks nothing";
+
+    MoveFox(1);
+    fox.SetActive(false);
+    trigger->SetEnabled(true);
+    fox.SetActive(true);
+    Frames(3);
+    EXPECT_EQ(heard.size(), 3u) << "one that left the set while the trigger was off comes back outside";
 }
 
 TEST_F(DetectionTest, TheColliderDetectorMakesItsSphereOnFirstUse) {
