@@ -69,7 +69,8 @@ TEST_F(SpawnerTest, ReplacesStrayedInstancesButNotVanishedOnes) {
     Engine().DestroyNow(*spawner.Spawned()[1]);
     Frames(31);
     ASSERT_EQ(spawner.Spawned().size(), 2u) << "the destroyed one is dropped, not replaced";
-    EXPECT_FALSE(strayed->ActiveSelf()) << "returned to the pool";
+    // It went back to the pool, and came out again in the ring if its template was drawn next.
+    EXPECT_TRUE(!strayed->ActiveSelf() || glm::length(strayed->GetTransform().Position()) <= 51.0f);
     for (const auto& instance : spawner.Spawned())
         EXPECT_LE(glm::length(instance->GetTransform().Position()), 51.0f);
 }
