@@ -128,10 +128,6 @@ size_t Pool::Waiting(const Engine::Entity& templateEntity) {
         std::count_if(it->second.begin(), it->second.end(), [](const auto& item) { return bool(item); }));
 }
 
-size_t Pool::Known() {
-    return state().Links.size();
-}
-
 void Poolable::Describe(Engine::Type<Poolable>& type) {
     type.Field("_onSpawn", &Poolable::_onSpawn).Field("_onDespawn", &Poolable::_onDespawn);
 }

@@ -51,9 +51,8 @@ public:
     /// Forgets every copy: later despawns of them only deactivate.
     static void OnDestroy();
 
-    /// Copies waiting for a template, and copies the pool knows.
+    /// Live copies waiting for a template.
     static size_t Waiting(const Engine::Entity& templateEntity);
-    static size_t Known();
 };
 
 }  // namespace Hatchery
