@@ -51,7 +51,6 @@ public:
     }
 
     bool Empty() const { return _items.empty(); }
-    size_t Count() const { return _items.size(); }
 
     /// The collection listing of the debug lines, written to the log.
     void Log() const {

@@ -39,7 +39,6 @@ public:
     void Add(ITickeble* item) { _tickables.Add(item); }
     void Remove(ITickeble* item);
     void LogTickebles() const { _tickables.Log(); }
-    size_t Count() const { return _tickables.Count(); }
 
 private:
     static Engine::Ref<TickebleManager>& Cache();
@@ -58,7 +57,6 @@ public:
 
     void Add(IFixedTickeble* item) { _fixedTickables.Add(item); }
     void Remove(IFixedTickeble* item) { _fixedTickables.Remove(item); }
-    size_t Count() const { return _fixedTickables.Count(); }
 
 private:
     GameCore::TickList<IFixedTickeble, &IFixedTickeble::OnFixedTick> _fixedTickables;
