@@ -3,6 +3,7 @@
 
 Colours come from Engine/Render/Palette.h. Run from the repository's root: python3 Art/interface.py
 """
+import math
 from pathlib import Path
 
 OUT = Path(__file__).resolve().parent.parent / "Resources" / "Interface"
@@ -15,11 +16,36 @@ GRASS_LIGHT = "#A9D65B"
 GRASS = "#86C243"
 GRASS_DARK = "#5C9E3A"
 FOAM = "#EAF9F3"
+APPLE = "#E5553A"
+LEAF = "#6CB640"
+SUN = "#FFF0D2"
+GOLD = "#F2B53A"
+GOLD_DARK = "#C48A25"
+SEA = "#1E7FB8"
+SKY = "#4FA3E0"
 
 
 def svg(width, height, body):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
             f'viewBox="0 0 {width} {height}">\n{body}\n</svg>\n')
+
+
+def polygon(points):
+    return "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in points) + " Z"
+
+
+def star(cx, cy, outer, inner, tips=5):
+    return polygon([(cx + (outer if i % 2 == 0 else inner) * math.sin(i * math.pi / tips),
+                     cy - (outer if i % 2 == 0 else inner) * math.cos(i * math.pi / tips)) for i in range(2 * tips)])
+
+
+def gear(cx, cy, outer, inner, teeth=8):
+    points = []
+    for i in range(teeth):
+        a = i * 2 * math.pi / teeth
+        for da, r in ((-0.28, inner), (-0.18, outer), (0.18, outer), (0.28, inner)):
+            points.append((cx + r * math.sin(a + da), cy - r * math.cos(a + da)))
+    return polygon(points)
 
 
 def gradient(name, top, bottom):
@@ -48,8 +74,10 @@ PICTURES = {
     "StickBase": (svg(256, 256,
                       f'<circle cx="128" cy="128" r="122" fill="{FOAM}" fill-opacity="0.35" '
                       f'stroke="#FFFFFF" stroke-opacity="0.85" stroke-width="8"/>'
-                      + "".join(f'<path d="M128 {18} l-14 18 h28 z" fill="#FFFFFF" fill-opacity="0.8" '
-                                f'transform="rotate({a} 128 128)"/>' for a in (0, 90, 180, 270))), None),
+                      + "".join(f'<path d="{polygon(arrow)}" fill="#FFFFFF" fill-opacity="0.8"/>'
+                                for arrow in ([(128, 18), (114, 36), (142, 36)], [(238, 128), (220, 114), (220, 142)],
+                                              [(128, 238), (142, 220), (114, 220)], [(18, 128), (36, 142), (36, 114)]))),
+                  None),
     # The knob: a cream ball with a wooden rim and a highlight.
     "StickKnob": (svg(128, 128, gradient("fill", "#FFFFFF", SAND)
                       + f'<circle cx="64" cy="68" r="58" fill="{BARK}" fill-opacity="0.35"/>'
@@ -58,9 +86,41 @@ PICTURES = {
     # A round frame for icons.
     "IconFrame": (svg(128, 128, f'<circle cx="64" cy="64" r="58" fill="{WOOL}" stroke="{WOOD}" stroke-width="8"/>'
                       f'<circle cx="64" cy="64" r="47" fill="none" stroke="{SAND}" stroke-width="3"/>'), None),
+    # A white disc to tint, for round fills such as a cooldown.
+    "Disc": (svg(128, 128, '<circle cx="64" cy="64" r="62" fill="#FFFFFF"/>'), None),
     # A tick for toggles.
     "Check": (svg(64, 64, f'<path d="M12 34 L27 48 L53 17" fill="none" stroke="{GRASS_DARK}" stroke-width="10" '
                   f'stroke-linecap="round" stroke-linejoin="round"/>'), None),
+    # Icons, 128 pixels square, each a filled shape with a darker outline.
+    "IconHeart": (svg(128, 128, f'<path d="M64 112 C20 80 8 58 14 38 C20 18 48 12 64 36 C80 12 108 18 114 38 '
+                  f'C120 58 108 80 64 112 Z" fill="{APPLE}" stroke="#B23A26" stroke-width="6" stroke-linejoin="round"/>'
+                  f'<ellipse cx="40" cy="40" rx="10" ry="7" fill="#FFFFFF" fill-opacity="0.6"/>'), None),
+    "IconEnergy": (svg(128, 128, f'<path d="M74 8 L26 72 H58 L50 120 L102 52 H70 Z" fill="{GOLD}" stroke="{GOLD_DARK}" '
+                   f'stroke-width="6" stroke-linejoin="round"/>'), None),
+    "IconFood": (svg(128, 128, f'<path d="M64 34 C40 20 14 34 16 64 C18 96 40 120 64 108 C88 120 110 96 112 64 '
+                 f'C114 34 88 20 64 34 Z" fill="{APPLE}" stroke="#B23A26" stroke-width="6" stroke-linejoin="round"/>'
+                 f'<path d="M64 36 C62 24 66 14 72 8" fill="none" stroke="{BARK}" stroke-width="6" stroke-linecap="round"/>'
+                 f'<path d="M70 22 C80 8 98 8 104 14 C96 26 82 28 70 22 Z" fill="{LEAF}"/>'
+                 f'<ellipse cx="42" cy="56" rx="9" ry="13" fill="#FFFFFF" fill-opacity="0.5"/>'), None),
+    "IconCoin": (svg(128, 128, f'<circle cx="64" cy="68" r="52" fill="{GOLD_DARK}"/>'
+                 f'<circle cx="64" cy="62" r="52" fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="6"/>'
+                 f'<circle cx="64" cy="62" r="34" fill="none" stroke="#FFE39A" stroke-width="6"/>'
+                 f'<path d="{star(64, 62, 24, 10)}" fill="#FFE39A"/>'), None),
+    "IconPaw": (svg(128, 128, f'<ellipse cx="64" cy="86" rx="30" ry="26" fill="{BARK}"/>'
+                + "".join(f'<ellipse cx="{x}" cy="{y}" rx="12" ry="16" fill="{BARK}"/>'
+                          for x, y in ((26, 54), (48, 32), (80, 32), (102, 54)))), None),
+    "IconClose": (svg(128, 128, f'<circle cx="64" cy="64" r="56" fill="{APPLE}" stroke="#B23A26" stroke-width="6"/>'
+                  f'<path d="M42 42 L86 86 M86 42 L42 86" stroke="#FFFFFF" stroke-width="14" stroke-linecap="round"/>'),
+                  None),
+    "IconMap": (svg(128, 128, f'<path d="M12 28 L44 16 L84 28 L116 16 V100 L84 112 L44 100 L12 112 Z" fill="{SUN}" '
+                f'stroke="{WOOD}" stroke-width="6" stroke-linejoin="round"/>'
+                f'<path d="M44 16 V100 M84 28 V112" stroke="{WOOD}" stroke-width="4"/>'
+                f'<path d="M22 80 C40 60 58 86 74 62 C86 46 100 56 106 44" fill="none" stroke="{SEA}" stroke-width="6" '
+                f'stroke-linecap="round" stroke-dasharray="2 10"/>'
+                f'<circle cx="96" cy="46" r="8" fill="{APPLE}"/>'), None),
+    "IconSettings": (svg(128, 128, f'<path d="{gear(64, 64, 58, 42)}" fill="{SKY}" stroke="{SEA}" stroke-width="5" '
+                                   f'stroke-linejoin="round"/><circle cx="64" cy="64" r="17" fill="{FOAM}" stroke="{SEA}" '
+                                   f'stroke-width="5"/>'), None),
 }
 
 

@@ -9,10 +9,16 @@
 #include "GameCore/Foundation/Transforms/RegisterTransformTypes.h"
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
 #include "GameCore/Services/Actions/RegisterActionTypes.h"
+#include "GameCore/Services/Animation/RegisterAnimationTypes.h"
+#include "GameCore/Services/Audio/RegisterAudioTypes.h"
+#include "GameCore/Services/Authoring/RegisterAuthoringTypes.h"
 #include "GameCore/Services/Conditions/RegisterConditionTypes.h"
 #include "GameCore/Services/Detection/RegisterDetectionTypes.h"
 #include "GameCore/Services/Dispatchers/RegisterDispatcherTypes.h"
+#include "GameCore/Services/Downloads/RegisterDownloadTypes.h"
+#include "GameCore/Services/Localization/RegisterLocalizationTypes.h"
 #include "GameCore/Services/Pool/RegisterPoolTypes.h"
+#include "GameCore/Services/Sound/RegisterSoundTypes.h"
 #include "GameCore/Services/Timers/RegisterTimerTypes.h"
 #include "Hatchery/RegisterHatcheryTypes.h"
 #include "QuestEngine/RegisterQuestEngineTypes.h"
@@ -36,6 +42,12 @@ void RegisterAllTypes() {
         GameCore::RegisterDispatcherTypes();
         GameCore::RegisterTimerTypes();
         GameCore::RegisterDetectionTypes();
+        GameCore::RegisterAudioTypes();
+        GameCore::RegisterAnimationTypes();
+        GameCore::RegisterDownloadTypes();
+        GameCore::RegisterLocalizationTypes();
+        GameCore::RegisterSoundTypes();
+        GameCore::RegisterAuthoringTypes();
         Hatchery::RegisterHatcheryTypes();
         QuestEngine::RegisterQuestEngineTypes();
         return true;

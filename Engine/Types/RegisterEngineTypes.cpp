@@ -54,8 +54,8 @@ void RegisterEngineTypes() {
     RegisterAnimalTypes();
     RegisterAudioTypes();
     RegisterServiceTypes();
-    RegisterInterfaceTypes();
     RegisterTextTypes();
+    RegisterInterfaceTypes();
 }
 
 }  // namespace Engine

@@ -54,8 +54,14 @@ RectTransform& Canvas::GetRectTransform() const {
     return *rect;
 }
 
+bool Canvas::IsRoot() const {
+    for (const Entity* e = GetEntity().Parent(); e; e = e->Parent())
+        if (e->GetComponent<Canvas>()) return false;
+    return true;
+}
+
 void Canvas::FitScreen() {
-    if (_renderMode != Mode::Screen) return;
+    if (_renderMode != Mode::Screen || !IsRoot()) return;
     RectTransform& rect = GetRectTransform();
     const glm::vec2 size = glm::vec2(Interface::ScreenSize()) / ScaleFactor();
     if (rect.SizeDelta() != size) rect.SetSizeDelta(size);

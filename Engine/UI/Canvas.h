@@ -44,7 +44,9 @@ public:
     glm::mat4 CanvasToScreen() const;
     RectTransform& GetRectTransform() const;
 
-    /// Sizes a screen canvas's rectangle to the window.
+    /// In no other canvas. A canvas inside another counts as one of its elements.
+    bool IsRoot() const;
+    /// Sizes a top screen canvas's rectangle to the window.
     void FitScreen();
 
     void Woken() override;

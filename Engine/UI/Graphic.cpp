@@ -101,10 +101,16 @@ void UIImage::BuildSliced(InterfaceMesh& mesh, const Rect& r, const Rect& uv, Co
     const float multiplier = _pixelsPerUnitMultiplier > 0 ? _pixelsPerUnitMultiplier : 1;
     glm::vec4 units = border * (100 / (sprite.PixelsPerUnit() * multiplier));
     // Borders wider than the rectangle shrink together, so the corners never overlap.
-    const float fitX = units.x + units.z > r.width ? r.width / (units.x + units.z) : 1;
-    const float fitY = units.y + units.w > r.height ? r.height / (units.y + units.w) : 1;
+    auto fit = [](float first, float second, float room) {
+        return first + second > 0 && first + second > room ? std::max(room, 0.0f) / (first + second) : 1.0f;
+    };
+    const float fitX = fit(units.x, units.z, r.width), fitY = fit(units.y, units.w, r.height);
     units *= glm::vec4(fitX, fitY, fitX, fitY);
     const glm::vec2 pixels = sprite.PixelRect().Size();
+    if (pixels.x <= 0 || pixels.y <= 0) {
+        mesh.Quad(r.Min(), r.Max(), uv.Min(), uv.Max(), color);
+        return;
+    }
     const glm::vec4 uvBorder =
         border / glm::vec4(pixels, pixels) * glm::vec4(uv.width, uv.height, uv.width, uv.height);
     const float xs[4] = {r.x, r.x + units.x, r.x + r.width - units.z, r.x + r.width};

@@ -4,6 +4,7 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "Engine/Core/Entity.h"
 #include "Engine/Input/Input.h"
@@ -25,14 +26,13 @@ struct PointerState {
     Ref<Entity> clickable;  // the click handler found at the press
     bool down = false;
     bool eligibleForClick = false;
-    bool onInterface = false;
 };
 
 struct State {
     glm::ivec2 screen{1280, 720};
     std::map<int, PointerState> pointers;
     Ref<Component> selected;
-    glm::vec2 mouse{-1};
+    std::optional<glm::vec2> mouse;  // where the cursor was last frame; unknown before the first
 };
 
 /// The mouse, as a finger and while it hovers, is one pointer; each touch is another.
@@ -49,14 +49,17 @@ void feedFingers(State& state) {
         } else if (finger.screenDelta != glm::vec2(0)) {
             Interface::Pointer(id, finger.screenPosition, PointerPhase::Moved);
         }
-        if (finger.up) Interface::Pointer(id, finger.screenPosition, PointerPhase::Ended);
+        if (!finger.up) continue;
+        Interface::Pointer(id, finger.screenPosition, PointerPhase::Ended);
+        // The mouse stays where it was let go, over what it pressed.
+        if (finger.mouse) Interface::Pointer(id, finger.screenPosition, PointerPhase::Hovered);
     }
+    // A cursor that has not moved since the game began hovers over nothing.
     const glm::vec2 mouse = Input::MousePosition();
-    if (mouse != state.mouse) {
-        state.mouse = mouse;
-        if (!Input::GetMouseButton(MouseButton::Left))
-            Interface::Pointer(mousePointer, mouse, PointerPhase::Hovered);
-    }
+    const bool moved = state.mouse && *state.mouse != mouse;
+    state.mouse = mouse;
+    if (moved && !Input::GetMouseButton(MouseButton::Left))
+        Interface::Pointer(mousePointer, mouse, PointerPhase::Hovered);
 }
 
 std::weak_ptr<State>& running() {
@@ -138,48 +141,7 @@ void release(PointerState& p, Entity* hit, bool click) {
     p.clickable = {};
     p.down = false;
     p.eligibleForClick = false;
-    p.onInterface = false;
 }
-
-}  // namespace
-
-glm::ivec2 Interface::ScreenSize() {
-    return state().screen;
-}
-
-void Interface::SetScreenSize(glm::ivec2 size) {
-    state().screen = glm::max(size, glm::ivec2(1));
-}
-
-void Interface::Start() {
-    state();
-}
-
-std::vector<Canvas*> Interface::ScreenCanvases() {
-    std::vector<Canvas*> canvases;
-    for (const Ref<Canvas>& ref : RenderList<Canvas>::Items()) {
-        Canvas* canvas = ref.Get();
-        if (!canvas || canvas->RenderMode() != Canvas::Mode::Screen) continue;
-        // A canvas inside another is drawn as part of it.
-        if (canvas->GetEntity().Parent() && canvas->GetEntity().Parent()->GetComponentInParent<Canvas>())
-            continue;
-        canvases.push_back(canvas);
-    }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->SortOrder() < b->SortOrder(); });
-    return canvases;
-}
-
-void Interface::Layout() {
-    for (const Ref<Canvas>& ref : RenderList<Canvas>::Items()) {
-        Canvas* canvas = ref.Get();
-        if (!canvas) continue;
-        canvas->FitScreen();
-        LayOutTree(canvas->GetEntity());
-    }
-}
-
-namespace {
 
 /// The nearest hit graphic of the world canvases that have a camera, or null.
 Graphic* raycastWorld(glm::vec2 screen) {
@@ -210,6 +172,40 @@ Graphic* raycastWorld(glm::vec2 screen) {
 
 }  // namespace
 
+glm::ivec2 Interface::ScreenSize() {
+    return state().screen;
+}
+
+void Interface::SetScreenSize(glm::ivec2 size) {
+    state().screen = glm::max(size, glm::ivec2(1));
+}
+
+void Interface::Start() {
+    state();
+}
+
+std::vector<Canvas*> Interface::ScreenCanvases() {
+    std::vector<Canvas*> canvases;
+    for (const Ref<Canvas>& ref : RenderList<Canvas>::Items()) {
+        Canvas* canvas = ref.Get();
+        if (!canvas || canvas->RenderMode() != Canvas::Mode::Screen) continue;
+        if (!canvas->IsRoot()) continue;  // drawn as part of the canvas it is in
+        canvases.push_back(canvas);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->SortOrder() < b->SortOrder(); });
+    return canvases;
+}
+
+void Interface::Layout() {
+    for (const Ref<Canvas>& ref : RenderList<Canvas>::Items()) {
+        Canvas* canvas = ref.Get();
+        if (!canvas) continue;
+        canvas->FitScreen();
+        LayOutTree(canvas->GetEntity());
+    }
+}
+
 Graphic* Interface::Raycast(glm::vec2 screen) {
     const std::vector<Canvas*> canvases = ScreenCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
@@ -217,9 +213,9 @@ Graphic* Interface::Raycast(glm::vec2 screen) {
         WalkInterface((*it)->GetEntity(), [&](Graphic& graphic, const InterfaceState& s) {
             if (!graphic.RaycastTarget() || !s.blocksRaycasts) return;
             if (s.clipped && !s.clip.Contains(screen)) return;
-            const RectTransform& rect = graphic.GetRectTransform();
             glm::vec2 local;
-            if (rect.ScreenToLocal(screen, local) && rect.GetRect().Contains(local) && graphic.HitsAt(local))
+            if (RectTransform::ScreenToLocal(s.matrix, screen, local) &&
+                graphic.GetRectTransform().GetRect().Contains(local) && graphic.HitsAt(local))
                 top = &graphic;
         });
         if (top) return top;
@@ -239,7 +235,6 @@ void Interface::Pointer(int pointerId, glm::vec2 screen, PointerPhase phase) {
         if (p.down) release(p, hit, false);
         hover(p, hit);
         p.down = true;
-        p.onInterface = hit != nullptr;
         p.eligibleForClick = true;
         p.data.pressPosition = screen;
         p.data.useDragThreshold = true;
@@ -281,12 +276,6 @@ void Interface::Pointer(int pointerId, glm::vec2 screen, PointerPhase phase) {
     }
     release(p, hit, phase == PointerPhase::Ended);
     hover(p, nullptr);
-}
-
-bool Interface::IsPointerOnInterface(int pointerId) {
-    auto& pointers = state().pointers;
-    auto it = pointers.find(pointerId);
-    return it != pointers.end() && it->second.down && it->second.onInterface;
 }
 
 Component* Interface::Selected() {

@@ -14,8 +14,9 @@ class Graphic;
 /// The interface's side of a run: the window size it lays out for, the layout step, hit tests and
 /// the event system that hands pointer reports to the topmost element under them.
 ///
-/// Its state belongs to the run and starts when the first canvas is enabled; it hooks the layout
-/// step of every frame from then on. Hit tests and layout need no window.
+/// Its state belongs to the run and starts when the first canvas is enabled; from then on it hooks
+/// the input step (to read the fingers) and the layout step of every frame, and answers the input
+/// door's question whether a finger went down over the interface. Hit tests and layout need no window.
 class Interface {
 public:
     /// The window's drawable size in pixels (1280 x 720 until a renderer or a test says otherwise).
@@ -36,12 +37,11 @@ public:
     static Graphic* Raycast(glm::vec2 screen);
     static bool IsOverInterface(glm::vec2 screen) { return Raycast(screen) != nullptr; }
 
-    /// One report of a pointer (a finger, or the mouse as finger 0) at a window point, y up. Downs,
-    /// ups, clicks, enters, exits and drags go out at once, to the components of the hit element or
-    /// its nearest ancestor that implement them.
+    /// One report of a pointer at a window point, y up. Downs, ups, clicks, enters, exits and drags
+    /// go out at once, to the components of the hit element or of its nearest ancestor that
+    /// implement them. Every frame's input step reports the input door's fingers this way (each
+    /// touch by its index, the mouse as pointer -1, hovering included); tests may call it directly.
     static void Pointer(int pointerId, glm::vec2 screen, PointerPhase phase);
-    /// Whether a pointer is down now and pressed on an interface element.
-    static bool IsPointerOnInterface(int pointerId);
     /// Pixels a pointer must move before a drag begins.
     static constexpr float DragThreshold = 10;
 

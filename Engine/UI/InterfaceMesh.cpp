@@ -12,12 +12,9 @@ namespace Engine {
 
 void BuildCanvasMesh(Canvas& canvas, InterfaceMesh& mesh) {
     mesh.Clear();
-    const bool screen = canvas.RenderMode() == Canvas::Mode::Screen;
     WalkInterface(canvas.GetEntity(), [&](Graphic& graphic, const InterfaceState& state) {
         if (state.hidden || state.alpha <= 0) return;
-        const auto* rect = graphic.GetEntity().GetComponent<RectTransform>();
-        if (!rect) return;
-        mesh.matrix = screen ? rect->LocalToScreen() : rect->GetTransform().LocalToWorld();
+        mesh.matrix = state.matrix;
         mesh.alpha = state.alpha;
         mesh.clipped = state.clipped;
         mesh.clip = state.clip;

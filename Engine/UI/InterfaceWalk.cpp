@@ -24,31 +24,41 @@ void applyGroups(const Entity& entity, InterfaceState& state) {
 
 void walk(Entity& entity, InterfaceState state, bool screen,
           const std::function<void(Graphic&, const InterfaceState&)>& visit) {
-    if (!entity.ActiveInHierarchy() || entity.IsDestroyed()) return;
+    if (!entity.ActiveSelf() || entity.IsDestroyed()) return;
     applyGroups(entity, state);
     RectMask* mask = nullptr;
     for (RectMask* m : entity.GetComponents<RectMask>())
         if (m->IsActiveAndEnabled()) mask = m;
     InterfaceState own = state;
     if (auto* m = dynamic_cast<Mask*>(mask)) own.hidden = !m->ShowMaskGraphic();
-    for (Graphic* graphic : entity.GetComponents<Graphic>())
-        if (graphic->IsActiveAndEnabled()) visit(*graphic, own);
-    if (mask && screen) {
-        if (auto* rect = entity.GetComponent<RectTransform>()) {
-            const Rect r = rect->ScreenRect();
-            state.clip = state.clipped ? state.clip.Intersect(r) : r;
-            state.clipped = true;
-        }
+    // A graphic without a rectangle has nothing to cover and is passed over.
+    const RectTransform* rect = entity.GetComponent<RectTransform>();
+    if (rect)
+        for (Graphic* graphic : entity.GetComponents<Graphic>())
+            if (graphic->IsActiveAndEnabled()) visit(*graphic, own);
+    if (mask && screen && rect) {
+        const Rect r = rect->ScreenRect();
+        state.clip = state.clipped ? state.clip.Intersect(r) : r;
+        state.clipped = true;
     }
-    for (const auto& child : entity.Children())
+    const glm::mat4 parent = state.matrix;
+    for (const auto& child : entity.Children()) {
+        state.matrix = parent * RectTransform::LocalMatrix(child->GetTransform());
         walk(*child, state, screen, visit);
+    }
 }
 
 }  // namespace
 
 void WalkInterface(Entity& root, const std::function<void(Graphic&, const InterfaceState&)>& visit) {
+    if (!root.ActiveInHierarchy()) return;
     const Canvas* canvas = root.GetComponent<Canvas>();
-    walk(root, {}, !canvas || canvas->RenderMode() == Canvas::Mode::Screen, visit);
+    const bool screen = !canvas || canvas->RenderMode() == Canvas::Mode::Screen;
+    InterfaceState state;
+    state.matrix = !canvas  ? root.GetTransform().LocalToWorld()
+                   : screen ? canvas->CanvasToScreen()
+                            : root.GetTransform().LocalToWorld();
+    walk(root, state, screen, visit);
 }
 
 InterfaceState GroupStateOf(const Entity& element) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include <glm/glm.hpp>
+
 #include "Engine/UI/Rect.h"
 
 namespace Engine {
@@ -16,6 +18,8 @@ struct InterfaceState {
     bool clipped = false;
     Rect clip;            // window pixels, when clipped
     bool hidden = false;  // a mask that hides its own graphic
+    /// From the element's local space to window pixels (screen canvases) or the world.
+    glm::mat4 matrix{1};
 };
 
 /// Visits the active, enabled graphics under `root` in drawing order (parents before children, in

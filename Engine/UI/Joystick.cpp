@@ -29,22 +29,22 @@ void Joystick::SetHandleRange(float range) {
 }
 
 void Joystick::PointerDown(PointerEventData& event) {
-    _held = true;
+    _live.held = true;
     Follow(event.position);
 }
 
 void Joystick::Drag(PointerEventData& event) {
-    if (_held) Follow(event.position);
+    if (_live.held) Follow(event.position);
 }
 
 void Joystick::PointerUp(PointerEventData&) {
-    _held = false;
-    _input = {0, 0};
+    _live.held = false;
+    _live.input = {0, 0};
 }
 
 void Joystick::Disabled() {
-    _held = false;
-    _input = {0, 0};
+    _live.held = false;
+    _live.input = {0, 0};
     PlaceHandle({0, 0});
 }
 
@@ -56,20 +56,21 @@ void Joystick::Follow(glm::vec2 screen) {
     const glm::vec2 radius = glm::max(r.Size() * 0.5f, glm::vec2(1e-3f));
     glm::vec2 pull = (local - r.Center()) / radius;
     const float length = Magnitude(pull);
+    if (!std::isfinite(length)) return;
     if (length > 1) pull /= length;
-    _input = length > _deadZone && std::isfinite(length) ? pull : glm::vec2(0);
+    _live.input = length > _deadZone ? pull : glm::vec2(0);
     PlaceHandle(pull * radius * _handleRange);
 }
 
 void Joystick::PlaceHandle(glm::vec2 offset) {
-    _handleOffset = offset;
+    _live.handleOffset = offset;
     if (RectTransform* handle = _handle.Get()) handle->SetAnchoredPosition(offset);
 }
 
 void Joystick::EveryFrame() {
-    if (_held || _handleOffset == glm::vec2(0)) return;
+    if (_live.held || _live.handleOffset == glm::vec2(0)) return;
     const float keep = std::exp(-_returnSpeed * Time::UnscaledDeltaTime());
-    const glm::vec2 next = _handleOffset * keep;
+    const glm::vec2 next = _live.handleOffset * keep;
     PlaceHandle(Magnitude(next) < 0.5f ? glm::vec2(0) : next);
 }
 

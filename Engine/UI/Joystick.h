@@ -23,14 +23,14 @@ class Joystick : public Component,
 public:
     static void Describe(Type<Joystick>& type);
 
-    float Horizontal() const { return _input.x; }
-    float Vertical() const { return _input.y; }
-    glm::vec2 Direction() const { return _input; }
+    float Horizontal() const { return _live.input.x; }
+    float Vertical() const { return _live.input.y; }
+    glm::vec2 Direction() const { return _live.input; }
     float DeadZone() const { return _deadZone; }
     void SetDeadZone(float deadZone);
     float HandleRange() const { return _handleRange; }
     void SetHandleRange(float range);
-    bool IsHeld() const { return _held; }
+    bool IsHeld() const { return _live.held; }
 
     void PointerDown(PointerEventData& event) override;
     void InitializePotentialDrag(PointerEventData& event) override { event.useDragThreshold = false; }
@@ -47,9 +47,16 @@ private:
     float _deadZone = 0.1f;
     float _handleRange = 1;
     float _returnSpeed = 12;  // how fast the knob springs back, per second
-    glm::vec2 _input{0};
-    glm::vec2 _handleOffset{0};  // canvas units from the centre
-    bool _held = false;
+    /// The finger's pull, which a copy starts without.
+    struct Live {
+        glm::vec2 input{0};
+        glm::vec2 handleOffset{0};  // canvas units from the centre
+        bool held = false;
+        Live() = default;
+        Live(const Live&) {}
+        Live& operator=(const Live&) = delete;
+    };
+    Live _live;
 };
 
 }  // namespace Engine

@@ -39,15 +39,6 @@ void arrangeFromTop(Entity& e) {
 }  // namespace
 
 void RegisterLayoutEnums() {
-    Enums::Add<Alignment>("Engine.Alignment", {{"UpperLeft", Alignment::UpperLeft},
-                                               {"UpperCenter", Alignment::UpperCenter},
-                                               {"UpperRight", Alignment::UpperRight},
-                                               {"MiddleLeft", Alignment::MiddleLeft},
-                                               {"MiddleCenter", Alignment::MiddleCenter},
-                                               {"MiddleRight", Alignment::MiddleRight},
-                                               {"LowerLeft", Alignment::LowerLeft},
-                                               {"LowerCenter", Alignment::LowerCenter},
-                                               {"LowerRight", Alignment::LowerRight}});
     ContentSizeFitter::RegisterEnums();
     GridLayoutGroup::RegisterEnums();
 }

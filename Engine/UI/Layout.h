@@ -1,23 +1,12 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "Engine/Text/TextLayout.h"
+
 namespace Engine {
 
 class Entity;
 class RectTransform;
-
-/// Where a layout puts what does not fill its space.
-enum class Alignment {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 
 /// What an element asks of a layout, per axis: at least `min`, ideally `preferred`, and a share
 /// `flexible` of what is left over.

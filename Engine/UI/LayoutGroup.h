@@ -12,7 +12,8 @@ namespace Engine {
 class RectTransform;
 
 /// Places the children of its element (those active and not ignoring layout), inside `padding`
-/// (left, right, top, bottom), aligned by `childAlignment` where they do not fill the space.
+/// (left, right, top, bottom), aligned by `childAlignment` (written as a text alignment) where they do
+/// not fill the space.
 class LayoutGroup : public Component {
 public:
     static void Describe(Type<LayoutGroup>& type);
@@ -24,8 +25,8 @@ public:
 
     glm::vec4 Padding() const { return _padding; }
     void SetPadding(glm::vec4 padding) { _padding = padding; }
-    Alignment ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(Alignment alignment) { _childAlignment = alignment; }
+    TextAlign ChildAlignment() const { return _childAlignment; }
+    void SetChildAlignment(TextAlign alignment) { _childAlignment = alignment; }
 
 protected:
     std::vector<RectTransform*> Children() const;
@@ -37,7 +38,7 @@ protected:
     static void SetChildAlongAxis(RectTransform& child, int axis, float position);
 
     glm::vec4 _padding{0};
-    Alignment _childAlignment = Alignment::UpperLeft;
+    TextAlign _childAlignment = TextAlign::UpperLeft;
 };
 
 /// Children side by side (Horizontal) or one above the other (Vertical), `spacing` apart. When it

@@ -9,15 +9,6 @@
 #include "Engine/UI/Canvas.h"
 
 namespace Engine {
-namespace {
-
-glm::mat4 localMatrix(const Transform& t) {
-    return glm::translate(glm::mat4(1), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
-           glm::scale(glm::mat4(1), t.LocalScale());
-}
-
-}  // namespace
-
 void RectTransform::RegisterEnums() {
     Enums::Add<Axis>("Engine.RectTransform.Axis",
                      {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}});
@@ -35,6 +26,7 @@ void RectTransform::Describe(Type<RectTransform>& type) {
         .Property("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
         .Property("pivot", &RectTransform::Pivot, &RectTransform::SetPivot)
         .Property("size", &RectTransform::Size)
+        .Property("screenPosition", &RectTransform::ScreenPosition, &RectTransform::SetScreenPosition)
         .Operation("SetWidth", &RectTransform::SetWidth)
         .Operation("SetHeight", &RectTransform::SetHeight)
         .Operation("SetSizeWithCurrentAnchors", &RectTransform::SetSizeWithCurrentAnchors)
@@ -45,22 +37,26 @@ void RectTransform::Describe(Type<RectTransform>& type) {
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 anchor) {
+    if (anchor == _anchorMin) return;
     _anchorMin = anchor;
     Place(true);
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 anchor) {
+    if (anchor == _anchorMax) return;
     _anchorMax = anchor;
     Place(true);
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    if (min == _anchorMin && max == _anchorMax) return;
     _anchorMin = min;
     _anchorMax = max;
     Place(true);
 }
 
 void RectTransform::SetPivot(glm::vec2 pivot) {
+    if (pivot == _pivot) return;
     _pivot = pivot;
     Place(true);
 }
@@ -87,6 +83,7 @@ void RectTransform::SetAnchoredPosition3D(glm::vec3 position) {
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 size) {
+    if (size == _sizeDelta) return;
     _sizeDelta = size;
     Place(true);
 }
@@ -168,7 +165,7 @@ glm::mat4 RectTransform::LocalToCanvas() const {
     const Canvas* root = RootCanvas();
     glm::mat4 chain(1);
     for (const Entity* e = &GetEntity(); e && (!root || e != &root->GetEntity()); e = e->Parent())
-        chain = localMatrix(e->GetTransform()) * chain;
+        chain = LocalMatrix(e->GetTransform()) * chain;
     return chain;
 }
 
@@ -188,6 +185,18 @@ std::array<glm::vec2, 4> RectTransform::ScreenCorners() const {
     return out;
 }
 
+glm::vec2 RectTransform::ScreenPosition() const {
+    return glm::vec2(LocalToScreen() * glm::vec4(0, 0, 0, 1));
+}
+
+void RectTransform::SetScreenPosition(glm::vec2 screen) {
+    Transform& t = GetTransform();
+    const glm::mat4 parentToScreen = LocalToScreen() * glm::inverse(LocalMatrix(t));
+    glm::vec2 local;
+    if (!ScreenToLocal(parentToScreen, screen, local)) return;
+    t.SetLocalPosition({local, t.LocalPosition().z});
+}
+
 Rect RectTransform::ScreenRect() const {
     const auto c = ScreenCorners();
     glm::vec2 lo = c[0], hi = c[0];
@@ -198,8 +207,12 @@ Rect RectTransform::ScreenRect() const {
     return Rect::FromMinMax(lo, hi);
 }
 
-bool RectTransform::ScreenToLocal(glm::vec2 screen, glm::vec2& local) const {
-    const glm::mat4 m = LocalToScreen();
+glm::mat4 RectTransform::LocalMatrix(const Transform& t) {
+    return glm::translate(glm::mat4(1), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
+           glm::scale(glm::mat4(1), t.LocalScale());
+}
+
+bool RectTransform::ScreenToLocal(const glm::mat4& m, glm::vec2 screen, glm::vec2& local) {
     // Solve for the point of the rectangle's plane (z = 0) that lands on the screen point.
     const glm::mat2 plane{glm::vec2(m[0]), glm::vec2(m[1])};
     const float det = glm::determinant(plane);

@@ -66,10 +66,22 @@ public:
     glm::mat4 LocalToScreen() const;
     /// The corners in window pixels: lower left, upper left, upper right, lower right.
     std::array<glm::vec2, 4> ScreenCorners() const;
+    /// Where the pivot is in window pixels, and moving it there (a marker that follows something
+    /// seen by a camera); the anchored position follows.
+    glm::vec2 ScreenPosition() const;
+    void SetScreenPosition(glm::vec2 screen);
     /// The bounding rectangle of the corners in window pixels.
     Rect ScreenRect() const;
+    /// The bounding rectangle of the corners in the root canvas's units (its pivot at 0).
+    Rect CanvasRect() const;
     /// The window point in this rectangle's local space; false when the rectangle is turned edge-on.
-    bool ScreenToLocal(glm::vec2 screen, glm::vec2& local) const;
+    bool ScreenToLocal(glm::vec2 screen, glm::vec2& local) const {
+        return ScreenToLocal(LocalToScreen(), screen, local);
+    }
+    /// The same through a local-to-screen matrix already at hand.
+    static bool ScreenToLocal(const glm::mat4& toScreen, glm::vec2 screen, glm::vec2& local);
+    /// A Transform's own place, turn and scale as a matrix.
+    static glm::mat4 LocalMatrix(const Transform& transform);
     bool ContainsScreenPoint(glm::vec2 screen) const;
     /// Where a world ray meets this rectangle's plane, in local space, and how far along; false when
     /// it runs along the plane or meets it behind its start.

@@ -5,7 +5,9 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventTrigger.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/Joystick.h"
+#include "Engine/UI/Label.h"
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/LayoutElement.h"
 #include "Engine/UI/LayoutGroup.h"
@@ -25,6 +27,7 @@ void RegisterInterfaceTypes() {
     Slider::RegisterEnums();
     ScrollRect::RegisterEnums();
     RegisterLayoutEnums();
+    InputField::RegisterEnums();
     Register<Sprite>("Engine.Sprite");
     Register<RectTransform>("Engine.RectTransform");
     Register<Canvas>("Engine.Canvas");
@@ -40,6 +43,8 @@ void RegisterInterfaceTypes() {
     Register<ToggleGroup>("Engine.ToggleGroup");
     Register<Toggle>("Engine.Toggle");
     Register<Slider>("Engine.Slider");
+    Register<Label>("Engine.Label");
+    Register<InputField>("Engine.InputField");
     Register<ScrollRect>("Engine.ScrollRect");
     Register<LayoutElement>("Engine.LayoutElement");
     Register<ContentSizeFitter>("Engine.ContentSizeFitter");

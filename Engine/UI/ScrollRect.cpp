@@ -156,15 +156,15 @@ void ScrollRect::InitializePotentialDrag(PointerEventData&) {
 void ScrollRect::BeginDrag(PointerEventData& event) {
     if (!_content || !IsActiveAndEnabled()) return;
     // From the press, so the content stays under the finger however far it went before the drag began.
-    if (!ViewPoint(event.pressPosition, _pointerStart)) return;
-    _contentStart = _content->AnchoredPosition();
-    _dragging = true;
+    if (!ViewPoint(event.pressPosition, _live.pointerStart)) return;
+    _live.contentStart = _content->AnchoredPosition();
+    _live.dragging = true;
 }
 
 void ScrollRect::Drag(PointerEventData& event) {
     glm::vec2 local;
-    if (!_dragging || !_content || !ViewPoint(event.position, local)) return;
-    glm::vec2 position = _contentStart + (local - _pointerStart);
+    if (!_live.dragging || !_content || !ViewPoint(event.position, local)) return;
+    glm::vec2 position = _live.contentStart + (local - _live.pointerStart);
     const glm::vec2 offset = Offset(position - _content->AnchoredPosition());
     position += offset;
     if (_movementType == Movement::Elastic) {
@@ -176,7 +176,7 @@ void ScrollRect::Drag(PointerEventData& event) {
 }
 
 void ScrollRect::EndDrag(PointerEventData&) {
-    _dragging = false;
+    _live.dragging = false;
 }
 
 void ScrollRect::LateFrame() {
@@ -185,7 +185,7 @@ void ScrollRect::LateFrame() {
     RectTransform& content = *_content;
     if (dt > 0) {
         const glm::vec2 offset = Offset({0, 0});
-        if (!_dragging && (offset != glm::vec2(0) || _velocity != glm::vec2(0))) {
+        if (!_live.dragging && (offset != glm::vec2(0) || _velocity != glm::vec2(0))) {
             glm::vec2 position = content.AnchoredPosition();
             const bool enabled[2] = {_horizontal, _vertical};
             for (int i = 0; i < 2; ++i) {
@@ -211,16 +211,16 @@ void ScrollRect::LateFrame() {
             }
             SetContentPosition(position);
         }
-        if (_dragging && _inertia && _hasPrevious) {
-            const glm::vec2 measured = (content.AnchoredPosition() - _previousPosition) / dt;
+        if (_live.dragging && _inertia && _live.hasPrevious) {
+            const glm::vec2 measured = (content.AnchoredPosition() - _live.previousPosition) / dt;
             _velocity = glm::mix(_velocity, measured, Clamp01(dt * 10));
         }
     }
     const glm::vec2 now = content.AnchoredPosition();
-    if (!_hasPrevious || now != _previousPosition) {
-        const bool moved = _hasPrevious;
-        _previousPosition = now;
-        _hasPrevious = true;
+    if (!_live.hasPrevious || now != _live.previousPosition) {
+        const bool moved = _live.hasPrevious;
+        _live.previousPosition = now;
+        _live.hasPrevious = true;
         if (moved) _onValueChanged.Invoke(NormalizedPosition());
     }
 }

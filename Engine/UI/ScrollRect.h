@@ -46,7 +46,7 @@ public:
     glm::vec2 Velocity() const { return _velocity; }
     void SetVelocity(glm::vec2 velocity) { _velocity = velocity; }
     void StopMovement() { _velocity = {0, 0}; }
-    bool IsDragging() const { return _dragging; }
+    bool IsDragging() const { return _live.dragging; }
 
     glm::vec2 NormalizedPosition() const;
     void SetNormalizedPosition(glm::vec2 position);
@@ -83,11 +83,18 @@ private:
     WiredEvent<glm::vec2> _onValueChanged;
 
     glm::vec2 _velocity{0};
-    bool _dragging = false;
-    glm::vec2 _pointerStart{0};
-    glm::vec2 _contentStart{0};
-    glm::vec2 _previousPosition{0};
-    bool _hasPrevious = false;
+    /// The drag under way, which a copy starts without.
+    struct Live {
+        bool dragging = false;
+        glm::vec2 pointerStart{0};
+        glm::vec2 contentStart{0};
+        glm::vec2 previousPosition{0};
+        bool hasPrevious = false;
+        Live() = default;
+        Live(const Live&) {}
+        Live& operator=(const Live&) = delete;
+    };
+    Live _live;
 };
 
 }  // namespace Engine

@@ -28,8 +28,8 @@ bool Selectable::IsInteractable() const {
 
 Selectable::State Selectable::CurrentState() const {
     if (!IsInteractable()) return State::Disabled;
-    if (_pressed) return State::Pressed;
-    if (_hovered) return State::Highlighted;
+    if (_live.pressed) return State::Pressed;
+    if (_live.hovered) return State::Highlighted;
     return State::Normal;
 }
 
@@ -53,21 +53,21 @@ Color Selectable::TargetTint() const {
 }
 
 void Selectable::PointerEnter(PointerEventData&) {
-    _hovered = true;
+    _live.hovered = true;
 }
 
 void Selectable::PointerExit(PointerEventData&) {
-    _hovered = false;
+    _live.hovered = false;
 }
 
 void Selectable::PointerDown(PointerEventData&) {
     if (!IsInteractable()) return;
-    _pressed = true;
+    _live.pressed = true;
     ShowState();
 }
 
 void Selectable::PointerUp(PointerEventData&) {
-    _pressed = false;
+    _live.pressed = false;
 }
 
 void Selectable::Woken() {
@@ -79,7 +79,7 @@ void Selectable::Enabled() {
 }
 
 void Selectable::Disabled() {
-    _pressed = _hovered = false;
+    _live.pressed = _live.hovered = false;
     if (Graphic* graphic = _targetGraphic.Get()) graphic->SetTint(Color::White);
 }
 

@@ -27,7 +27,7 @@ public:
     State CurrentState() const;
     Graphic* TargetGraphic() const { return _targetGraphic.Get(); }
     void SetTargetGraphic(Graphic* graphic) { _targetGraphic = graphic; }
-    bool IsPressed() const { return _pressed; }
+    bool IsPressed() const { return _live.pressed; }
 
     void PointerEnter(PointerEventData& event) override;
     void PointerExit(PointerEventData& event) override;
@@ -53,8 +53,15 @@ private:
     Color _disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     float _colorMultiplier = 1;
     float _fadeDuration = 0.1f;
-    bool _hovered = false;
-    bool _pressed = false;
+    /// Pointer state, which a copy starts without.
+    struct Live {
+        bool hovered = false;
+        bool pressed = false;
+        Live() = default;
+        Live(const Live&) {}
+        Live& operator=(const Live&) = delete;
+    };
+    Live _live;
 };
 
 }  // namespace Engine

@@ -40,6 +40,9 @@ private:
 /// Keeps at most one of its toggles on, and exactly one unless `allowSwitchOff`.
 class ToggleGroup : public Component {
 public:
+    ToggleGroup() = default;
+    /// A copy gathers its own toggles.
+    ToggleGroup(const ToggleGroup& other) : Component(other), _allowSwitchOff(other._allowSwitchOff) {}
     static void Describe(Type<ToggleGroup>& type);
 
     bool AllowSwitchOff() const { return _allowSwitchOff; }

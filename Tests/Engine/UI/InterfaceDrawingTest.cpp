@@ -37,6 +37,11 @@ entities:
               - RectTransform: {anchoredPosition: [0, -150], sizeDelta: [400, 150]}
               - Image: {sprite: $Interface/Button, type: Sliced}
               - Button: {}
+            children:
+              - name: Label
+                components:
+                  - RectTransform: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
+                  - Label: {text: "Play", fontSize: 96, alignment: MiddleCenter, color: [0.1, 0.1, 0.1]}
           - name: Mark
             components:
               - RectTransform: {anchorMin: [1, 1], anchorMax: [1, 1], sizeDelta: [200, 200]}
@@ -50,8 +55,9 @@ entities:
 class InterfaceDrawingTest : public DrawingTest {
 protected:
     void Load(const std::string& yaml) {
-        std::filesystem::copy(std::filesystem::path(ALPACA_SOURCE_DIR) / "Resources" / "Interface",
-                              Resources() / "Interface", std::filesystem::copy_options::recursive);
+        for (const char* folder : {"Interface", "Fonts"})
+            std::filesystem::copy(std::filesystem::path(ALPACA_SOURCE_DIR) / "Resources" / folder,
+                                  Resources() / folder, std::filesystem::copy_options::recursive);
         Write("Scenes/Drawn.yaml", yaml);
         Start();
         Engine().LoadScene("Drawn");
@@ -82,7 +88,17 @@ TEST_F(InterfaceDrawingTest, APanelAButtonAndAFillAreDrawnOverTheCamera) {
     EXPECT_LT(rim.b, panel.b - 0.2f) << "the wooden rim";
     EXPECT_GT(rim.r, rim.b);
 
-    const Engine::Color button = At(image, 320, 130);
+    // The label's dark letters stand on the button, in its middle and not at its ends.
+    auto darkIn = [&](int x0, int x1) {
+        int dark = 0;
+        for (int y = 110; y < 150; ++y)
+            for (int x = x0; x < x1; ++x)
+                dark += At(image, x, y).g < 0.3f ? 1 : 0;
+        return dark;
+    };
+    EXPECT_GT(darkIn(290, 350), 60) << "the word's strokes";
+    EXPECT_EQ(darkIn(262, 280), 0) << "nothing left of the word";
+    const Engine::Color button = At(image, 265, 130);
     EXPECT_GT(button.g, button.r);
     EXPECT_GT(button.g, button.b + 0.3f) << "the button's green";
 
@@ -98,11 +114,38 @@ TEST_F(InterfaceDrawingTest, APanelAButtonAndAFillAreDrawnOverTheCamera) {
     // Pressed, the button darkens.
     Engine::Interface::Pointer(0, {320, 130}, Engine::PointerPhase::Began);
     image = Draw();
-    EXPECT_LT(At(image, 320, 130).g, button.g - 0.15f);
+    EXPECT_LT(At(image, 265, 130).g, button.g - 0.15f);
     Engine::Interface::Pointer(0, {320, 130}, Engine::PointerPhase::Ended);
 
-    // Each canvas's graphics take one draw per picture: panel, button, white for mark and ring.
-    EXPECT_LE(renderer->LastFrame().drawCalls, 1 + 4);
+    // One draw per run of a picture: panel, button, glyphs, white for the mark and the ring.
+    EXPECT_LE(renderer->LastFrame().drawCalls, 1 + 5);
+}
+
+TEST_F(InterfaceDrawingTest, AWorldCanvasStandsInTheSceneBehindWhatIsNearer) {
+    Load(R"(
+entities:
+  - name: Camera
+    components:
+      - Camera: {clearColor: [0, 0, 0]}
+  - name: Box
+    position: [-1.5, 0, 5]
+    components:
+      - MeshRenderer: {}
+      - ShapeMesh: {shape: Box, size: [2, 2, 1], color: [0, 0, 1]}
+  - name: Sign
+    position: [0, 0, 10]
+    scale: [0.01, 0.01, 0.01]
+    components:
+      - Canvas: {renderMode: World}
+      - RectTransform: {sizeDelta: [600, 200]}
+      - Image: {color: [1, 1, 0]}
+)");
+    const Engine::Image image = Draw();
+    const Engine::Color right = At(image, 400, 180), left = At(image, 240, 180);
+    EXPECT_GT(right.r, 0.8f);
+    EXPECT_GT(right.g, 0.8f) << "the sign";
+    EXPECT_LT(left.r, 0.3f) << "the nearer box hides it";
+    EXPECT_LT(At(image, 320, 300).r, 0.1f) << "nothing above the sign";
 }
 
 TEST_F(InterfaceDrawingTest, AMissingPictureLogsOnceAndDrawsWhite) {

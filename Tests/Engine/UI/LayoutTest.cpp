@@ -64,7 +64,7 @@ TEST_F(LayoutTest, AVerticalGroupSpacesRowsAndAlignsChildren) {
             << "row " << i;
 
     Engine::VerticalLayoutGroup& group = Get<Engine::VerticalLayoutGroup>("/Canvas/Panel");
-    group.SetChildAlignment(Engine::Alignment::LowerRight);
+    group.SetChildAlignment(Engine::TextAlign::LowerRight);
     Frames(1);
     // The five rows and four gaps take 290 of the 580 left below the padding.
     EXPECT_EQ(Child(4), (Rect{900, 0, 100, 50}));

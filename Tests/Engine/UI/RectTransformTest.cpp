@@ -77,6 +77,38 @@ TEST_F(RectTransformTest, AResizedWindowScalesTheCanvasAndKeepsAnchoredPlaces) {
     EXPECT_NEAR(item.width, 300 * scale, 1e-2f);
 }
 
+TEST_F(RectTransformTest, ALayoutForTheReferenceFitsWindowsFrom4To3To21To9) {
+    StartScene(R"(
+entities:
+  - name: Canvas
+    components:
+      - Canvas: {}
+    children:
+      - name: Corner
+        components:
+          - RectTransform: {anchorMin: [1, 1], anchorMax: [1, 1], pivot: [1, 1], anchoredPosition: [-40, -40], sizeDelta: [300, 120]}
+      - name: Middle
+        components:
+          - RectTransform: {sizeDelta: [900, 600]}
+)");
+    for (glm::ivec2 window :
+         {glm::ivec2(960, 540), glm::ivec2(1024, 768), glm::ivec2(2560, 1080), glm::ivec2(2560, 1440)}) {
+        Engine::Interface::SetScreenSize(window);
+        Frames(1);
+        const float scale =
+            std::sqrt(static_cast<float>(window.x) * static_cast<float>(window.y) / (1920.0f * 1080.0f));
+        EXPECT_NEAR(Get<Engine::Canvas>("/Canvas").ScaleFactor(), scale, 1e-4f);
+        const Rect corner = Get<RectTransform>("/Canvas/Corner").ScreenRect();
+        EXPECT_NEAR(corner.x + corner.width, static_cast<float>(window.x) - 40 * scale, 1e-2f)
+            << window.x << "x" << window.y;
+        EXPECT_NEAR(corner.y + corner.height, static_cast<float>(window.y) - 40 * scale, 1e-2f);
+        const Rect middle = Get<RectTransform>("/Canvas/Middle").ScreenRect();
+        EXPECT_GE(middle.x, 0) << "the panel fits across";
+        EXPECT_LE(middle.x + middle.width, static_cast<float>(window.x));
+        EXPECT_NEAR(middle.Center().x, static_cast<float>(window.x) / 2, 1e-2f);
+    }
+}
+
 TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPositionAndSettersKeepAnchors) {
     StartScene(panelScene);
     RectTransform& item = Get<RectTransform>("/Canvas/Panel/Item");
@@ -91,6 +123,11 @@ TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPositionAndSettersKe
     EXPECT_EQ(panel.Size(), glm::vec2(1000, 980));
     EXPECT_EQ(panel.AnchorMax(), glm::vec2(1, 1));
     EXPECT_EQ(item.ScreenRect().x, 460 + 15) << "children follow their parent's new edge";
+
+    item.SetScreenPosition({700, 300});
+    EXPECT_EQ(item.ScreenPosition(), glm::vec2(700, 300));
+    EXPECT_EQ(item.ScreenRect().Min(), glm::vec2(700, 300 - 50)) << "its pivot is its top left";
+    EXPECT_EQ(item.AnchoredPosition(), glm::vec2(700 - 460, 300 - 1030));
 
     item.SetFullSizeOfParent({4, 2});
     EXPECT_EQ(item.Size(), panel.Size());
