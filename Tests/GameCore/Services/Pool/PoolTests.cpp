@@ -146,5 +146,30 @@ TEST_F(PoolTest, AutoPushTimerReturnsAfterItsDelayUnlessReturnedFirst) {
     EXPECT_EQ(pool.PoolDict().at("coin").size(), 1u);
 }
 
+TEST_F(PoolTest, KeyAssetsAndHelpersPopThroughTheVariable) {
+    GameCore::Pool& pool = LoadPool(1, R"(
+  - name: Shelf
+    components:
+      - PoolComponentHelper: {pool: $Data/Pool/Variable, parent: /Shelf}
+)");
+    Write("Data/CoinKey.yaml", "GameCore.PoolObject: {}\n");
+    auto& key = Engine().Assets().Load<GameCore::PoolObject>("Data/CoinKey");
+    Engine::Entity& shelf = *Engine().ActiveScene().Find("/Shelf");
+    SpawnedObject* coin = pool.Pop("coin", nullptr);
+    coin->GetEntity().SetName("coin");
+    key.InitializeBySpawnedObject(coin);
+    Engine::Entity* popped = key.Pop(&shelf.GetTransform());
+    ASSERT_NE(popped, nullptr) << "the key and pool came from the instance";
+    EXPECT_EQ(popped->Parent(), &shelf);
+    key.Push(popped);
+    EXPECT_FALSE(popped->ActiveSelf());
+
+    auto& helper = *shelf.GetComponent<GameCore::PoolComponentHelper>();
+    helper.Pop("");
+    EXPECT_EQ(shelf.Children().size(), 0u) << "an empty key is passed over";
+    helper.Pop("coin");
+    EXPECT_EQ(shelf.Children().size(), 1u);
+}
+
 }  // namespace
 }  // namespace Tests
