@@ -9,6 +9,9 @@
 #include "GameCore/Foundation/Transforms/RegisterTransformTypes.h"
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
 #include "GameCore/Services/Conditions/RegisterConditionTypes.h"
+#include "GameCore/Services/InterfaceParticles/RegisterInterfaceParticleTypes.h"
+#include "GameCore/Services/Popups/RegisterPopupTypes.h"
+#include "GameCore/Services/SceneLoading/RegisterSceneLoadingTypes.h"
 
 namespace AlpacaGame {
 
@@ -24,6 +27,9 @@ void RegisterAllTypes() {
         GameCore::RegisterDebugTypes();
         GameCore::RegisterEventTypes();
         GameCore::RegisterConditionTypes();
+        GameCore::RegisterSceneLoadingTypes();
+        GameCore::RegisterPopupTypes();
+        GameCore::RegisterInterfaceParticleTypes();
         return true;
     }();
     (void)done;
