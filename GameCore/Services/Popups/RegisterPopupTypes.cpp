@@ -4,7 +4,13 @@
 #include "Engine/Flow/Ease.h"
 #include "Engine/Flow/TweenState.h"
 #include "Engine/Types/Register.h"
+#include "GameCore/Services/Popups/CD_Button.h"
+#include "GameCore/Services/Popups/FadeInOut.h"
+#include "GameCore/Services/Popups/MoveTweens.h"
 #include "GameCore/Services/Popups/PopupAnimationTween.h"
+#include "GameCore/Services/Popups/PopupMessage.h"
+#include "GameCore/Services/Popups/RectTransformReference.h"
+#include "GameCore/Services/Popups/ScaleAndAlphaTweens.h"
 
 namespace GameCore {
 namespace {
@@ -36,7 +42,23 @@ void RegisterTweenEnums() {
 void RegisterPopupTypes() {
     using Engine::Register;
     RegisterTweenEnums();
+    Register<SavableVariable<Engine::Ref<Engine::RectTransform>>>("GameCore.SavableVariable<RectTransform>");
+    Register<RectTransformVariable>("GameCore.RectTransformVariable");
+    Register<RectTransformVariableSetter>("GameCore.RectTransformVariableSetter");
+    Register<RectTransformReference>("GameCore.RectTransformReference");
+
     Register<PopupAnimationTween>("GameCore.PopupAnimationTween");
+    Register<FadeInOut>("GameCore.FadeInOut");
+    Register<PopupMessage>("GameCore.PopupMessage");
+    Register<QuestEngine::CD_Button>("QuestEngine.CD_Button");
+
+    Register<Tweening::ImageAlphaTween>("GameCore.Tweening.ImageAlphaTween");
+    Register<Tweening::LoopedScaleTween>("GameCore.Tweening.LoopedScaleTween");
+    Register<Tweening::ScaleTween>("GameCore.Tweening.ScaleTween");
+    Register<Tweening::MoveAnchoredPositionTween>("GameCore.Tweening.MoveAnchoredPositionTween");
+    Register<Tweening::MoveAnchoredPositionToTargetTween>(
+        "GameCore.Tweening.MoveAnchoredPositionToTargetTween");
+    Register<Tweening::MoveToTargetTween>("GameCore.Tweening.MoveToTargetTween");
 }
 
 }  // namespace GameCore

@@ -21,7 +21,8 @@ void LoadingManager::LoadScene(std::string SceneName) {
 void LoadingManager::ReloadScene() {
     Engine::Runtime& runtime = Engine::Runtime::Current();
     const int index = runtime.ActiveBuildIndex();
-    if (index < 0) throw std::runtime_error("the running scene is not in the build, so it cannot be reloaded");
+    if (index < 0)
+        throw std::runtime_error("the running scene is not in the build, so it cannot be reloaded");
     runtime.RequestScene(runtime.BuildScenes()[static_cast<size_t>(index)]);
 }
 

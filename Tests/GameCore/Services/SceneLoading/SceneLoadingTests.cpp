@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <limits>
 #include <thread>
 
@@ -207,7 +207,8 @@ entities:
     EXPECT_EQ(&manager.activeScene(), &Engine().ActiveScene());
 
     Engine().LoadScene("Elsewhere");
-    EXPECT_THROW(manager.ReloadScene(), std::runtime_error) << "a scene outside the build has no place to reload";
+    EXPECT_THROW(manager.ReloadScene(), std::runtime_error)
+        << "a scene outside the build has no place to reload";
 }
 
 }  // namespace
