@@ -12,6 +12,7 @@
 #include "GameCore/Services/InterfaceParticles/RegisterInterfaceParticleTypes.h"
 #include "GameCore/Services/Popups/RegisterPopupTypes.h"
 #include "GameCore/Services/SceneLoading/RegisterSceneLoadingTypes.h"
+#include "QuestEngine/RegisterQuestEngineTypes.h"
 
 namespace AlpacaGame {
 
@@ -30,6 +31,7 @@ void RegisterAllTypes() {
         GameCore::RegisterSceneLoadingTypes();
         GameCore::RegisterPopupTypes();
         GameCore::RegisterInterfaceParticleTypes();
+        QuestEngine::RegisterQuestEngineTypes();
         return true;
     }();
     (void)done;

@@ -7,8 +7,8 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/Values/Math.h"
 #include "GameCore/Foundation/Events/WiredEvents.h"
+#include "GameCore/Foundation/Variables/RectTransformVariable.h"
 #include "GameCore/Foundation/Variables/References.h"
-#include "GameCore/Services/Popups/RectTransformReference.h"
 
 namespace GameCore::Tweening {
 

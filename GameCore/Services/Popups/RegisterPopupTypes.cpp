@@ -9,7 +9,6 @@
 #include "GameCore/Services/Popups/MoveTweens.h"
 #include "GameCore/Services/Popups/PopupAnimationTween.h"
 #include "GameCore/Services/Popups/PopupMessage.h"
-#include "GameCore/Services/Popups/RectTransformReference.h"
 #include "GameCore/Services/Popups/ScaleAndAlphaTweens.h"
 
 namespace GameCore {
@@ -42,11 +41,6 @@ void RegisterTweenEnums() {
 void RegisterPopupTypes() {
     using Engine::Register;
     RegisterTweenEnums();
-    Register<SavableVariable<Engine::Ref<Engine::RectTransform>>>("GameCore.SavableVariable<RectTransform>");
-    Register<RectTransformVariable>("GameCore.RectTransformVariable");
-    Register<RectTransformVariableSetter>("GameCore.RectTransformVariableSetter");
-    Register<RectTransformReference>("GameCore.RectTransformReference");
-
     Register<PopupAnimationTween>("GameCore.PopupAnimationTween");
     Register<FadeInOut>("GameCore.FadeInOut");
     Register<PopupMessage>("GameCore.PopupMessage");

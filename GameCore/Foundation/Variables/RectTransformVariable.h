@@ -5,16 +5,23 @@
 
 namespace GameCore {
 
-/// The rectangle of an interface element held in an asset, for tweens that move towards it.
+/// An interface rectangle of a scene entity, such as the coin counter that reward icons fly to.
 using RectTransformVariable = ComponentVariable<Engine::RectTransform>;
 using RectTransformVariableSetter = ComponentVariableSetter<RectTransformVariable, Engine::RectTransform>;
 
-/// A rectangle given in place or through a RectTransformVariable.
 class RectTransformReference
     : public VariableReference<RectTransformVariable, Engine::Ref<Engine::RectTransform>> {
 public:
     using VariableReference::VariableReference;
+    static void Describe(Engine::Type<RectTransformReference>& type) {
+        VariableReference::Describe(type);
+        type.Property("anchoredPosition", &RectTransformReference::AnchoredPosition,
+                      &RectTransformReference::SetAnchoredPosition);
+    }
     operator Engine::RectTransform*() const { return Value().Get(); }
+    /// On the held rectangle; throws DeadReference while none is held.
+    glm::vec2 AnchoredPosition() const { return Value()->AnchoredPosition(); }
+    void SetAnchoredPosition(glm::vec2 position) { Value()->SetAnchoredPosition(position); }
 };
 
 }  // namespace GameCore
