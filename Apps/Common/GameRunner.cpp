@@ -34,7 +34,8 @@ bool checkScenes(GameOptions& options) {
         return false;
     }
     if (options.scene.empty()) options.scene = scenes.empty() ? "Game" : scenes.front();
-    if (std::find(scenes.begin(), scenes.end(), options.scene) == scenes.end()) scenes.push_back(options.scene);
+    if (std::find(scenes.begin(), scenes.end(), options.scene) == scenes.end())
+        scenes.push_back(options.scene);
     bool clean = true;
     for (const std::string& scene : scenes) {
         for (const std::string& fault : runtime.CheckScene(scene)) {

@@ -69,6 +69,7 @@ entities:
         << "walked from the end, one before the last";
     Frames(60 - frames);
     EXPECT_NEAR(Flying(system), 10, 1);
+    EXPECT_EQ(At("/Canvas/Sparks").Children().size(), 56u) << "playing makes no entity";
 }
 
 TEST_F(UIParticleSystemTest, ALongFrameEmitsSeveralAndAStoppedClockEmitsNone) {
