@@ -37,20 +37,7 @@ entities:
 };
 
 TEST_F(UIParticleSystemTest, TheDefaultsEmitTenASecondFromAPoolOfFiftySix) {
-    Write("Scenes/Ui.yaml", R"(
-entities:
-  - name: Canvas
-    components:
-      - Canvas: {}
-    children:
-      - name: Sparks
-        components:
-          - RectTransform: {}
-          - UIParticleSystem: {}
-)");
-    Start();
-    Engine().LoadScene("Ui");
-    auto& system = Get<UIParticleSystem>("/Canvas/Sparks");
+    auto& system = Load("");  // one frame has run
     ASSERT_EQ(system.ParticlePool().size(), 56u);
     EXPECT_TRUE(system.IsPlaying());
     EXPECT_EQ(At("/Canvas/Sparks").Children().size(), 56u);
@@ -58,7 +45,7 @@ entities:
               system.ParticlePool()[55].Get());
     EXPECT_FALSE(At("/Canvas/Sparks/Particle_0").ActiveSelf());
 
-    int frames = 0;
+    int frames = 1;
     while (Flying(system) == 0 && frames < 20) {
         Frames(1);
         ++frames;
