@@ -73,7 +73,8 @@ TEST_F(LoadingAndHelpTest, TheHelpPopupOpensWithItsPopAndLeavesByItsButtonOrEsca
     EXPECT_EQ(window.LocalScale().x, 0);
     Frames(30);
     EXPECT_FLOAT_EQ(window.LocalScale().x, 1);
-    EXPECT_EQ(At("/Help/Popup/Window/Title").GetComponent<Engine::Label>()->Text(), "How to play");
+    EXPECT_EQ(At("/Help/Popup/Window/Title").GetComponent<Engine::Label>()->Text(), "How to play")
+        << "its words from the translations";
     EXPECT_EQ(Engine::Time::TimeScale(), 1) << "the island goes on behind it";
 
     Engine::Input::Press(Engine::KeyCode::Escape);

@@ -40,10 +40,13 @@ class PopupAnimationTweenTest : public InterfaceTest {
 protected:
     void SetUp() override {
         Recorder::Prepare();
-        std::filesystem::create_directories(Resources() / "Templates");
-        for (const char* folder : {"Interface", "Fonts", "Templates/Interface"})
-            std::filesystem::copy(std::filesystem::path(ALPACA_SOURCE_DIR) / "Resources" / folder,
-                                  Resources() / folder, std::filesystem::copy_options::recursive);
+        // The template's words come from the shipped translations.
+        for (const char* folder : {"Templates", "Data"})
+            std::filesystem::create_directories(Resources() / folder);
+        for (const char* part :
+             {"Interface", "Fonts", "Templates/Interface", "Data/LocalizationManager.yaml"})
+            std::filesystem::copy(std::filesystem::path(ALPACA_SOURCE_DIR) / "Resources" / part,
+                                  Resources() / part, std::filesystem::copy_options::recursive);
         StartScene(popupScene);
     }
     Engine::Entity& Popup() { return At("/Canvas/Help"); }
