@@ -8,7 +8,7 @@ namespace GameCore {
 
 /// Colour and alpha along a span from 0 to 1, blended straight between its keys and held beyond the
 /// first and last; white without keys.
-///     ColorOverLifetime: {keys: [{time: 0, color: [1, 1, 1, 0]}, {time: 0.2, color: "#FFD24A"}]}
+///     ColorOverLifetime: {keys: [{time: 0, color: [1, 1, 1, 0]}, {time: 0.2, color: [1, 0.8, 0.3]}]}
 struct ColorGradient {
     struct Key {
         static void Describe(Engine::Type<Key>& type);

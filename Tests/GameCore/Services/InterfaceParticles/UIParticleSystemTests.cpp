@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "Engine/Core/Transform.h"
@@ -150,6 +151,43 @@ TEST_F(UIParticleSystemTest, SettingsThatAreNoRateOrLifeEmitNothingAndKeepAPool)
     system.Play();
     Frames(30);
     EXPECT_EQ(Flying(system), 0);
+}
+
+TEST_F(UIParticleSystemTest, ACurveKeyThatIsNoPairOrFourNumbersIsAFaultOfTheFile) {
+    Write("Scenes/Ui.yaml", R"(
+entities:
+  - name: Sparks
+    components:
+      - UIParticleSystem: {SizeOverLifetime: [[0, 1], [0.5], 3], SpeedOverLifetime: 2}
+)");
+    Start();
+    try {
+        Engine().LoadScene("Ui");
+        FAIL() << "loaded";
+    } catch (const Engine::DataError& e) {
+        const std::string what = e.what();
+        EXPECT_EQ(std::count(what.begin(), what.end(), '\n'), 2) << what;
+        EXPECT_NE(what.find("Ui.yaml:5: expected a key as [time, value]"), std::string::npos) << what;
+        EXPECT_NE(what.find("expected a curve as a list of keys"), std::string::npos) << what;
+    }
+}
+
+TEST(ColorGradientTest, BlendsBetweenItsKeysInTimeOrderAndHoldsBeyondThem) {
+    GameCore::ColorGradient gradient;
+    EXPECT_EQ(gradient.Evaluate(0.5f), Engine::Color::White) << "no keys";
+    gradient.keys = {{1, {0, 0, 1, 0}}, {0, {1, 0, 0, 1}}, {0.5f, {0, 1, 0, 1}}};  // out of order
+    struct Case {
+        float t;
+        Engine::Color expected;
+    };
+    for (const Case c : {Case{-1, {1, 0, 0, 1}}, Case{0.25f, {0.5f, 0.5f, 0, 1}}, Case{0.5f, {0, 1, 0, 1}},
+                         Case{0.75f, {0, 0.5f, 0.5f, 0.5f}}, Case{2, {0, 0, 1, 0}}}) {
+        const Engine::Color got = gradient.Evaluate(c.t);
+        EXPECT_NEAR(got.r, c.expected.r, 1e-5f) << c.t;
+        EXPECT_NEAR(got.g, c.expected.g, 1e-5f) << c.t;
+        EXPECT_NEAR(got.b, c.expected.b, 1e-5f) << c.t;
+        EXPECT_NEAR(got.a, c.expected.a, 1e-5f) << c.t;
+    }
 }
 
 }  // namespace
