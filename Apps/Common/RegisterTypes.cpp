@@ -16,8 +16,11 @@
 #include "GameCore/Services/Detection/RegisterDetectionTypes.h"
 #include "GameCore/Services/Dispatchers/RegisterDispatcherTypes.h"
 #include "GameCore/Services/Downloads/RegisterDownloadTypes.h"
+#include "GameCore/Services/InterfaceParticles/RegisterInterfaceParticleTypes.h"
 #include "GameCore/Services/Localization/RegisterLocalizationTypes.h"
 #include "GameCore/Services/Pool/RegisterPoolTypes.h"
+#include "GameCore/Services/Popups/RegisterPopupTypes.h"
+#include "GameCore/Services/SceneLoading/RegisterSceneLoadingTypes.h"
 #include "GameCore/Services/Sound/RegisterSoundTypes.h"
 #include "GameCore/Services/Timers/RegisterTimerTypes.h"
 #include "Hatchery/RegisterHatcheryTypes.h"
@@ -48,6 +51,9 @@ void RegisterAllTypes() {
         GameCore::RegisterLocalizationTypes();
         GameCore::RegisterSoundTypes();
         GameCore::RegisterAuthoringTypes();
+        GameCore::RegisterSceneLoadingTypes();
+        GameCore::RegisterPopupTypes();
+        GameCore::RegisterInterfaceParticleTypes();
         Hatchery::RegisterHatcheryTypes();
         QuestEngine::RegisterQuestEngineTypes();
         return true;
