@@ -9,6 +9,7 @@
 #include "GameCore/Foundation/Transforms/RegisterTransformTypes.h"
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
 #include "GameCore/Services/Conditions/RegisterConditionTypes.h"
+#include "QuestEngine/RegisterQuestEngineTypes.h"
 
 namespace AlpacaGame {
 
@@ -24,6 +25,7 @@ void RegisterAllTypes() {
         GameCore::RegisterDebugTypes();
         GameCore::RegisterEventTypes();
         GameCore::RegisterConditionTypes();
+        QuestEngine::RegisterQuestEngineTypes();
         return true;
     }();
     (void)done;

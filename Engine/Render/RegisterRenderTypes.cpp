@@ -2,11 +2,14 @@
 
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/Outline.h"
+#include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/RenderTexture.h"
 #include "Engine/Render/Sun.h"
 #include "Engine/Render/Terrain/Terrain.h"
 #include "Engine/Render/Terrain/TerrainScatter.h"
 #include "Engine/Render/Terrain/Water.h"
+#include "Engine/Render/TrailRenderer.h"
 #include "Engine/Types/Register.h"
 
 namespace Engine {
@@ -14,6 +17,7 @@ namespace Engine {
 void RegisterRenderTypes() {
     ShapeMesh::RegisterEnums();
     Terrain::RegisterEnums();
+    ParticleSystem::RegisterEnums();
     Register<Material>("Engine.Material");
     Register<RenderTexture>("Engine.RenderTexture");
     Register<Camera>("Engine.Camera");
@@ -24,6 +28,10 @@ void RegisterRenderTypes() {
     Register<Terrain>("Engine.Terrain");
     Register<Water>("Engine.Water");
     Register<TerrainScatter>("Engine.TerrainScatter");
+    Register<TrailRenderer>("Engine.TrailRenderer");
+    Register<Outline>("Engine.Outline");
+    Register<ParticleBurst>("Engine.ParticleBurst");
+    Register<ParticleSystem>("Engine.ParticleSystem");
 }
 
 }  // namespace Engine

@@ -17,11 +17,15 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/Outline.h"
+#include "Engine/Render/ParticlePictures.h"
+#include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/RenderList.h"
 #include "Engine/Render/RendererShaders.h"
 #include "Engine/Render/Sun.h"
 #include "Engine/Render/Terrain/Terrain.h"
 #include "Engine/Render/Terrain/Water.h"
+#include "Engine/Render/TrailRenderer.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/UI/InterfaceRenderer.h"
 #include "Engine/Values/Math.h"
@@ -30,7 +34,11 @@
 namespace Engine {
 namespace {
 
-constexpr int shadowSize = 2048;
+constexpr int shadowSize = 1024;
+// Two shadow maps: a sharp one over the first metres in front of the camera, where the alpaca
+// and the trees beside it stand, and a coarse one over the sun's whole shadow distance.
+constexpr int cascades = 2;
+constexpr float nearShadowRadius = 28;
 constexpr float batchCell = 64;  // metres: static meshes are merged per cell, so culling still helps
 
 struct Vertex {
@@ -100,6 +108,34 @@ void release(GpuMesh& gpu) {
     glDeleteBuffers(1, &gpu.ibo);
     glDeleteVertexArrays(1, &gpu.vao);
     gpu = {};
+}
+
+/// A vertex of a trail or a particle, made anew every frame.
+struct EffectVertex {
+    glm::vec3 position;
+    glm::u8vec4 color;
+    glm::vec2 uv;
+};
+
+glm::u8vec4 bytes(const Color& c) {
+    return {static_cast<uint8_t>(Clamp01(c.r) * 255 + 0.5f), static_cast<uint8_t>(Clamp01(c.g) * 255 + 0.5f),
+            static_cast<uint8_t>(Clamp01(c.b) * 255 + 0.5f), static_cast<uint8_t>(Clamp01(c.a) * 255 + 0.5f)};
+}
+
+/// The mesh with each vertex's normal averaged over every vertex at its place, so a flat-shaded
+/// mesh's outline shell stays closed at its edges.
+Mesh smoothed(const Mesh& mesh) {
+    Mesh out = mesh;
+    std::map<std::tuple<float, float, float>, glm::vec3> sums;
+    auto key = [](glm::vec3 p) { return std::make_tuple(p.x, p.y, p.z); };
+    for (size_t i = 0; i < mesh.positions.size() && i < mesh.normals.size(); ++i)
+        sums[key(mesh.positions[i])] += mesh.normals[i];
+    out.normals.resize(mesh.positions.size());
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        const glm::vec3 sum = sums[key(mesh.positions[i])];
+        out.normals[i] = Magnitude(sum) > 1e-6f ? Normalize(sum) : glm::vec3(0, 1, 0);
+    }
+    return out;
 }
 
 GLuint compile(GLenum kind, std::initializer_list<const char*> parts) {
@@ -187,6 +223,7 @@ struct DrawItem {
     int64_t triangles;
     GLuint texture = 0;
     const std::vector<glm::mat4>* joints = nullptr;  // the renderer's, alive while the frame draws
+    float distance = 0;                              // from the camera to the bounds
 };
 
 /// Textured and skinned meshes keep their own draw; only plain static ones merge.
@@ -214,7 +251,7 @@ struct Batch {
 };
 
 struct Target {
-    GLuint framebuffer = 0, color = 0, depth = 0;
+    GLuint framebuffer = 0, color = 0, depth = 0;  // the colour is a texture, so it can be drawn
     int width = 0, height = 0;
 };
 
@@ -228,30 +265,57 @@ T* firstLive() {
 }  // namespace
 
 struct Renderer::Gpu {
-    Program lit, depth, sky, water;
+    Program lit, depth, sky, water, effect, outline;
     GLuint emptyVao = 0;
-    GLuint shadowFramebuffer = 0, shadowTexture = 0;
-    GLuint heightTexture = 0;
-    const Terrain* heightsOf = nullptr;
+    GLuint shadowFramebuffers[cascades] = {}, shadowTextures[cascades] = {};
+    std::map<const Terrain*, GLuint> heightTextures;  // each water's grounds, made again when terrains change
     unsigned heightsVersion = ~0u;
-    std::unordered_map<const Mesh*, std::pair<std::weak_ptr<const Mesh>, GpuMesh>> meshes;
+    std::unordered_map<const Mesh*, std::pair<std::weak_ptr<const Mesh>, GpuMesh>> meshes, outlineMeshes;
     std::unordered_map<const Image*, std::pair<std::weak_ptr<const Image>, GLuint>> textures;
     std::vector<Batch> batches;
     unsigned batchVersion = ~0u;
     std::map<std::pair<uint32_t, uint32_t>, Target> targets;
     std::map<std::pair<uint32_t, uint32_t>, GpuMesh> waters;
     std::vector<DrawItem> items;
-    glm::mat4 lightViewProjection{1};
+    glm::mat4 lightViewProjections[cascades] = {glm::mat4(1), glm::mat4(1)};
+    GLuint effectVao = 0, effectVbo = 0;
+    size_t effectCapacity = 0;                 // vertices the buffer holds
+    std::vector<EffectVertex> effectVertices;  // kept between frames, so drawing allocates nothing
+    std::shared_ptr<const Image> softDot, heart;
 
-    const GpuMesh& MeshFor(const std::shared_ptr<const Mesh>& mesh) {
-        auto it = meshes.find(mesh.get());
-        if (it != meshes.end() && it->second.first.expired()) {
+    const GpuMesh& MeshFor(const std::shared_ptr<const Mesh>& mesh, bool forOutline = false) {
+        auto& cache = forOutline ? outlineMeshes : meshes;
+        auto it = cache.find(mesh.get());
+        if (it != cache.end() && it->second.first.expired()) {
             release(it->second.second);
-            meshes.erase(it);
-            it = meshes.end();
+            cache.erase(it);
+            it = cache.end();
         }
-        if (it == meshes.end()) it = meshes.emplace(mesh.get(), std::make_pair(mesh, upload(*mesh))).first;
+        if (it == cache.end())
+            it = cache.emplace(mesh.get(), std::make_pair(mesh, upload(forOutline ? smoothed(*mesh) : *mesh)))
+                     .first;
         return it->second.second;
+    }
+
+    /// Draws effectVertices as triangles with the effect program and the given picture.
+    void DrawEffect(GLuint texture, Stats& stats) {
+        if (effectVertices.empty()) return;
+        glBindVertexArray(effectVao);
+        glBindBuffer(GL_ARRAY_BUFFER, effectVbo);
+        if (effectVertices.size() > effectCapacity) {
+            effectCapacity = std::max(effectVertices.size(), effectCapacity * 2);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(effectCapacity * sizeof(EffectVertex)),
+                         nullptr, GL_STREAM_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0,
+                        static_cast<GLsizeiptr>(effectVertices.size() * sizeof(EffectVertex)),
+                        effectVertices.data());
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glActiveTexture(GL_TEXTURE0);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(effectVertices.size()));
+        ++stats.drawCalls;
+        stats.triangles += static_cast<int64_t>(effectVertices.size() / 3);
     }
 
     GLuint TextureFor(const std::shared_ptr<const Image>& image) {
@@ -302,16 +366,24 @@ struct Renderer::Gpu {
         }
     }
 
-    void UploadHeights(const Terrain& terrain) {
-        if (!heightTexture) glGenTextures(1, &heightTexture);
-        glBindTexture(GL_TEXTURE_2D, heightTexture);
+    GLuint HeightsOf(const Terrain& terrain) {
+        if (heightsVersion != RenderList<Terrain>::Version()) {
+            for (auto& [t, id] : heightTextures)
+                glDeleteTextures(1, &id);
+            heightTextures.clear();
+            heightsVersion = RenderList<Terrain>::Version();
+        }
+        GLuint& id = heightTextures[&terrain];
+        if (id) return id;
+        glGenTextures(1, &id);
+        glBindTexture(GL_TEXTURE_2D, id);
         const int n = terrain.GridSize() + 1;
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, n, n, 0, GL_RED, GL_FLOAT, terrain.Heights().data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        heightsOf = &terrain;
+        return id;
     }
 
     Target& TargetFor(const RenderTexture& texture) {
@@ -319,18 +391,24 @@ struct Renderer::Gpu {
         if (t.framebuffer && t.width == texture.Width() && t.height == texture.Height()) return t;
         if (!t.framebuffer) {
             glGenFramebuffers(1, &t.framebuffer);
-            glGenRenderbuffers(1, &t.color);
+            glGenTextures(1, &t.color);
             glGenRenderbuffers(1, &t.depth);
         }
         t.width = texture.Width();
         t.height = texture.Height();
-        glBindRenderbuffer(GL_RENDERBUFFER, t.color);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, t.width, t.height);
+        glBindTexture(GL_TEXTURE_2D, t.color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.width, t.height);
         glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw std::runtime_error("the driver cannot draw into " + texture.Path());
         return t;
     }
 };
@@ -343,30 +421,54 @@ Renderer::Renderer(Window& window)
     g.depth.Build({Shaders::VertexPrelude, Shaders::DepthVertex}, {Shaders::DepthFragment});
     g.sky.Build({Shaders::SkyVertex}, {Shaders::SkyFragment});
     g.water.Build({Shaders::WaterVertex}, {Shaders::FragmentPrelude, Shaders::WaterFragment});
+    g.effect.Build({Shaders::EffectVertex}, {Shaders::FragmentPrelude, Shaders::EffectFragment});
+    g.outline.Build({Shaders::VertexPrelude, Shaders::OutlineVertex}, {Shaders::OutlineFragment});
     glGenVertexArrays(1, &g.emptyVao);
+    g.softDot = std::make_shared<const Image>(ParticlePictures::SoftDot());
+    g.heart = std::make_shared<const Image>(ParticlePictures::Heart());
 
-    glGenTextures(1, &g.shadowTexture);
-    glBindTexture(GL_TEXTURE_2D, g.shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &g.shadowFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, g.shadowTexture, 0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
+    glGenVertexArrays(1, &g.effectVao);
+    glBindVertexArray(g.effectVao);
+    glGenBuffers(1, &g.effectVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, g.effectVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
+                          reinterpret_cast<void*>(offsetof(EffectVertex, position)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(EffectVertex),
+                          reinterpret_cast<void*>(offsetof(EffectVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
+                          reinterpret_cast<void*>(offsetof(EffectVertex, uv)));
+    glBindVertexArray(0);
+
+    glGenTextures(cascades, g.shadowTextures);
+    glGenFramebuffers(cascades, g.shadowFramebuffers);
+    for (int c = 0; c < cascades; ++c) {
+        glBindTexture(GL_TEXTURE_2D, g.shadowTextures[c]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFramebuffers[c]);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, g.shadowTextures[c], 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Renderer::~Renderer() {
     Gpu& g = *_gpu;
-    for (auto& [mesh, entry] : g.meshes)
-        release(entry.second);
+    for (auto* cache : {&g.meshes, &g.outlineMeshes})
+        for (auto& [mesh, entry] : *cache)
+            release(entry.second);
+    glDeleteBuffers(1, &g.effectVbo);
+    glDeleteVertexArrays(1, &g.effectVao);
     for (auto& [image, entry] : g.textures)
         glDeleteTextures(1, &entry.second);
     for (Batch& b : g.batches)
@@ -375,14 +477,15 @@ Renderer::~Renderer() {
         release(mesh);
     for (auto& [key, t] : g.targets) {
         glDeleteFramebuffers(1, &t.framebuffer);
-        glDeleteRenderbuffers(1, &t.color);
+        glDeleteTextures(1, &t.color);
         glDeleteRenderbuffers(1, &t.depth);
     }
-    glDeleteFramebuffers(1, &g.shadowFramebuffer);
-    glDeleteTextures(1, &g.shadowTexture);
-    if (g.heightTexture) glDeleteTextures(1, &g.heightTexture);
+    glDeleteFramebuffers(cascades, g.shadowFramebuffers);
+    glDeleteTextures(cascades, g.shadowTextures);
+    for (auto& [terrain, id] : g.heightTextures)
+        glDeleteTextures(1, &id);
     glDeleteVertexArrays(1, &g.emptyVao);
-    for (Program* p : {&g.lit, &g.depth, &g.sky, &g.water})
+    for (Program* p : {&g.lit, &g.depth, &g.sky, &g.water, &g.effect, &g.outline})
         glDeleteProgram(p->id);
 }
 
@@ -421,18 +524,16 @@ void Renderer::DrawCamera(Camera& camera) {
     Gpu& g = *_gpu;
     // Gather what this camera may draw: terrain pieces, static batches and loose renderers.
     g.items.clear();
+    const glm::vec3 eye = camera.GetTransform().Position();
     for (const Ref<Terrain>& ref : RenderList<Terrain>::Items()) {
         const Terrain* t = ref.Get();
         if (!t) continue;
         const glm::mat4 model = glm::translate(glm::mat4(1), t->Position());
         for (const Terrain::Chunk& chunk : t->Chunks()) {
-            g.items.push_back({&g.MeshFor(chunk.mesh),
-                               model,
-                               Material{},
-                               {chunk.bounds.center + t->Position(), chunk.bounds.radius},
-                               t->GetEntity().Layer(),
-                               true,
-                               static_cast<int64_t>(chunk.mesh->TriangleCount())});
+            const BoundingSphere bounds{chunk.bounds.center + t->Position(), chunk.bounds.radius};
+            const auto& mesh = chunk.levels[t->DetailLevel(Distance(bounds.center, eye) - bounds.radius)];
+            g.items.push_back({&g.MeshFor(mesh), model, Material{}, bounds, t->GetEntity().Layer(),
+                               t->CastsShadows(), static_cast<int64_t>(mesh->TriangleCount())});
         }
     }
     for (const Batch& b : g.batches)
@@ -446,47 +547,56 @@ void Renderer::DrawCamera(Camera& camera) {
                            g.TextureFor(r->GetMaterial().texture), &r->JointMatrices()});
     }
 
+    // Near to far: the software rasteriser skips the pixels that nearer ground already covers.
+    for (DrawItem& item : g.items)
+        item.distance = Distance(item.bounds.center, eye) - item.bounds.radius;
+    std::sort(g.items.begin(), g.items.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
+
     const Sun* sun = firstLive<Sun>();
     const Sky* sky = firstLive<Sky>();
-    const glm::vec3 eye = camera.GetTransform().Position();
     const glm::vec3 sunDirection = sun ? sun->Direction() : glm::vec3(0, -1, 0);
 
-    // The shadow map covers a sphere in front of the camera, snapped to whole texels so it does not
+    // Each shadow map covers a sphere in front of the camera, snapped to whole texels so it does not
     // shimmer as the camera moves.
     if (sun) {
-        const float radius = sun->ShadowDistance() * 0.5f;
-        const glm::vec3 centre = eye + camera.GetTransform().Forward() * radius;
+        const float farRadius = std::max(sun->ShadowDistance() * 0.5f, 1.0f);
+        const float radii[cascades] = {std::min(nearShadowRadius, farRadius), farRadius};
         const glm::quat turn =
             LookRotation(sunDirection, std::abs(sunDirection.y) > 0.99f ? Direction::Forward : Direction::Up);
-        glm::mat4 lightView = glm::inverse(glm::mat4_cast(turn));
-        glm::vec4 lightCentre = lightView * glm::vec4(centre, 1);
-        const float texel = 2 * radius / shadowSize;
-        lightCentre.x = std::floor(lightCentre.x / texel) * texel;
-        lightCentre.y = std::floor(lightCentre.y / texel) * texel;
-        const float reach = radius + 150;  // tall things behind the sphere still cast into it
-        const glm::mat4 projection =
-            glm::orthoLH_NO(lightCentre.x - radius, lightCentre.x + radius, lightCentre.y - radius,
-                            lightCentre.y + radius, lightCentre.z - reach, lightCentre.z + radius);
-        g.lightViewProjection = projection * lightView;
-        const Frustum lightFrustum(g.lightViewProjection);
-
-        glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFramebuffer);
-        glViewport(0, 0, shadowSize, shadowSize);
+        const glm::mat4 lightView = glm::inverse(glm::mat4_cast(turn));
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
         glDisable(GL_CULL_FACE);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 3.0f);
         glUseProgram(g.depth.id);
-        g.depth.Set("uLightViewProjection", g.lightViewProjection);
-        for (const DrawItem& item : g.items) {
-            if (!item.castsShadows || !lightFrustum.Sees(item.bounds)) continue;
-            g.depth.Set("uModel", item.model);
-            setJoints(g.depth, item.joints);
-            glBindVertexArray(item.mesh->vao);
-            glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-            _stats.shadowTriangles += item.triangles;
+        for (int c = 0; c < cascades; ++c) {
+            const float radius = radii[c];
+            const glm::vec3 centre = eye + camera.GetTransform().Forward() * radius;
+            glm::vec4 lightCentre = lightView * glm::vec4(centre, 1);
+            const float texel = 2 * radius / shadowSize;
+            lightCentre.x = std::floor(lightCentre.x / texel) * texel;
+            lightCentre.y = std::floor(lightCentre.y / texel) * texel;
+            const float reach = radius + 150;  // tall things behind the sphere still cast into it
+            const glm::mat4 projection =
+                glm::orthoLH_NO(lightCentre.x - radius, lightCentre.x + radius, lightCentre.y - radius,
+                                lightCentre.y + radius, lightCentre.z - reach, lightCentre.z + radius);
+            g.lightViewProjections[c] = projection * lightView;
+            const Frustum lightFrustum(g.lightViewProjections[c]);
+
+            glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFramebuffers[c]);
+            glViewport(0, 0, shadowSize, shadowSize);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            g.depth.Set("uLightViewProjection", g.lightViewProjections[c]);
+            for (const DrawItem& item : g.items) {
+                if (!item.castsShadows || !lightFrustum.Sees(item.bounds)) continue;
+                g.depth.Set("uModel", item.model);
+                setJoints(g.depth, item.joints);
+                glBindVertexArray(item.mesh->vao);
+                glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+                _stats.shadowTriangles += item.triangles;
+            }
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
@@ -511,26 +621,12 @@ void Renderer::DrawCamera(Camera& camera) {
     const Color horizon = sky ? sky->Horizon() : clear;
     const Color sunColor = sun ? sun->LightColor() * sun->Intensity() : Color::Black;
 
-    if (sky) {
-        glDisable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-        glUseProgram(g.sky.id);
-        g.sky.Set("uInverseViewProjection", glm::inverse(viewProjection));
-        g.sky.Set("uCameraPosition", eye);
-        g.sky.Set("uHorizon", sky->Horizon());
-        g.sky.Set("uZenith", sky->Zenith());
-        g.sky.Set("uSunDirection", sunDirection);
-        g.sky.Set("uSunColor", sunColor);
-        glBindVertexArray(g.emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++_stats.drawCalls;
-        glDepthMask(GL_TRUE);
-    }
-
     auto shareLighting = [&](Program& p) {
         p.Set("uViewProjection", viewProjection);
-        p.Set("uLightViewProjection", g.lightViewProjection);
+        p.Set("uLightViewProjection", g.lightViewProjections[0]);
+        p.Set("uFarLightViewProjection", g.lightViewProjections[1]);
         p.Set("uShadowMap", 0);
+        p.Set("uFarShadowMap", 4);
         p.Set("uShadowTexel", 1.0f / shadowSize);
         p.Set("uShadowStrength", sun ? sun->ShadowStrength() : 0.0f);
         p.Set("uSunDirection", sunDirection);
@@ -541,8 +637,10 @@ void Renderer::DrawCamera(Camera& camera) {
         p.Set("uFog", sky ? glm::vec2(sky->HazeStart(), sky->HazeEnd()) : glm::vec2(1e6f, 2e6f));
         p.Set("uCameraPosition", eye);
     };
+    glActiveTexture(GL_TEXTURE4);
+    glBindTexture(GL_TEXTURE_2D, g.shadowTextures[1]);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, g.shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, g.shadowTextures[0]);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
@@ -554,8 +652,7 @@ void Renderer::DrawCamera(Camera& camera) {
     const Frustum frustum(viewProjection);
     for (const DrawItem& item : g.items) {
         if (!(camera.LayerMask() & (1u << (item.layer & 31)))) continue;
-        if (Distance(item.bounds.center, eye) - item.bounds.radius > camera.CullDistance(item.layer))
-            continue;
+        if (item.distance > camera.CullDistance(item.layer)) continue;
         if (!frustum.Sees(item.bounds)) continue;
         g.lit.Set("uModel", item.model);
         g.lit.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
@@ -573,6 +670,26 @@ void Renderer::DrawCamera(Camera& camera) {
         glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
         ++_stats.drawCalls;
         _stats.triangles += item.triangles;
+    }
+
+    DrawOutlines(camera, viewProjection, width, height);
+
+    // The sky after the opaque meshes, at the far plane, so only the pixels they leave are shaded.
+    if (sky) {
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glUseProgram(g.sky.id);
+        g.sky.Set("uInverseViewProjection", glm::inverse(viewProjection));
+        g.sky.Set("uCameraPosition", eye);
+        g.sky.Set("uHorizon", sky->Horizon());
+        g.sky.Set("uZenith", sky->Zenith());
+        g.sky.Set("uSunDirection", sunDirection);
+        g.sky.Set("uSunColor", sunColor);
+        glBindVertexArray(g.emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++_stats.drawCalls;
+        glDepthFunc(GL_LESS);
     }
 
     // Water last, blended over the sea floor, without writing depth.
@@ -595,21 +712,20 @@ void Renderer::DrawCamera(Camera& camera) {
             plane.indices = s.indices;
             found = g.waters.emplace(key, upload(plane)).first;
         }
-        const Terrain* terrain = w->GetTerrain();
-        if (terrain && (g.heightsOf != terrain || g.heightsVersion != RenderList<Terrain>::Version())) {
-            g.UploadHeights(*terrain);
-            g.heightsVersion = RenderList<Terrain>::Version();
+        // The first ground's heights on unit 1, the second's on unit 3.
+        const Terrain* grounds[2] = {w->GetTerrain(), w->GetSecondTerrain()};
+        for (int k = 0; k < 2; ++k) {
+            const std::string suffix = k == 0 ? "" : "2";
+            g.water.Set("uHeights" + suffix, k == 0 ? 1 : 3);
+            g.water.Set("uHasTerrain" + suffix, grounds[k] ? 1.0f : 0.0f);
+            if (!grounds[k]) continue;
+            glActiveTexture(k == 0 ? GL_TEXTURE1 : GL_TEXTURE3);
+            glBindTexture(GL_TEXTURE_2D, g.HeightsOf(*grounds[k]));
+            g.water.Set("uTerrainCorner" + suffix, grounds[k]->Position());
+            g.water.Set("uTerrainGrid" + suffix,
+                        glm::vec2(static_cast<float>(grounds[k]->GridSize()), grounds[k]->CellSize()));
         }
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, g.heightTexture);
         glActiveTexture(GL_TEXTURE0);
-        g.water.Set("uHeights", 1);
-        g.water.Set("uHasTerrain", terrain ? 1.0f : 0.0f);
-        if (terrain) {
-            g.water.Set("uTerrainCorner", terrain->Position());
-            g.water.Set("uTerrainGrid",
-                        glm::vec2(static_cast<float>(terrain->GridSize()), terrain->CellSize()));
-        }
         g.water.Set("uModel", glm::translate(glm::mat4(1), w->GetTransform().Position()));
         g.water.Set("uLevel", w->Level());
         g.water.Set("uTime", now * w->WaveSpeed());
@@ -623,10 +739,122 @@ void Renderer::DrawCamera(Camera& camera) {
         ++_stats.drawCalls;
         _stats.triangles += found->second.indexCount / 3;
     }
+    glUseProgram(g.effect.id);
+    shareLighting(g.effect);
+    g.effect.Set("uTexture", 2);
+    DrawTrails(camera);
+    DrawParticles(camera);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     _interface->DrawWorld(viewProjection);
     glBindVertexArray(0);
+}
+
+void Renderer::DrawOutlines(const Camera& camera, const glm::mat4& viewProjection, int width, int height) {
+    Gpu& g = *_gpu;
+    if (RenderList<Outline>::Items().empty()) return;
+    glUseProgram(g.outline.id);
+    g.outline.Set("uViewProjection", viewProjection);
+    g.outline.Set("uViewport", glm::vec2(static_cast<float>(width), static_cast<float>(height)));
+    g.outline.Set("uCameraPosition", camera.GetTransform().Position());
+    // The shell's back faces, behind the mesh's front: the mesh covers all but the band.
+    glCullFace(GL_FRONT);
+    const auto drawTree = [&](const Entity& entity, const Outline& outline, auto& self) -> void {
+        if (!entity.ActiveInHierarchy() || !(camera.LayerMask() & (1u << (entity.Layer() & 31)))) return;
+        const MeshRenderer* r = entity.GetComponent<MeshRenderer>();
+        if (r && r->IsActiveAndEnabled() && r->GetMesh()) {
+            const glm::mat4 model = r->GetTransform().LocalToWorld();
+            g.outline.Set("uModel", model);
+            g.outline.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
+            setJoints(g.outline, &r->JointMatrices());
+            // Deep enough to hide the bands where a model's limbs cross its body, at most 0.2 m.
+            g.outline.Set("uDepthPush", std::min(0.2f, r->WorldBounds().radius * 0.5f));
+            const GpuMesh& mesh = g.MeshFor(r->GetMesh(), true);
+            glBindVertexArray(mesh.vao);
+            glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+            ++_stats.drawCalls;
+            _stats.triangles += mesh.indexCount / 3;
+        }
+        for (const auto& child : entity.Children())
+            if (!child->IsDestroyed()) self(*child, outline, self);
+    };
+    for (const Ref<Outline>& ref : RenderList<Outline>::Items()) {
+        const Outline* outline = ref.Get();
+        if (!outline) continue;
+        const Color c = outline->GetColor();
+        glUniform4f(g.outline.At("uColor"), c.r, c.g, c.b, c.a);
+        g.outline.Set("uWidth", outline->Width() * static_cast<float>(height) / 720.0f);
+        drawTree(outline->GetEntity(), *outline, drawTree);
+    }
+    glCullFace(GL_BACK);
+}
+
+void Renderer::DrawTrails(const Camera& camera) {
+    Gpu& g = *_gpu;
+    const glm::vec3 eye = camera.GetTransform().Position();
+    for (const Ref<TrailRenderer>& ref : RenderList<TrailRenderer>::Items()) {
+        const TrailRenderer* trail = ref.Get();
+        if (!trail || !(camera.LayerMask() & (1u << (trail->GetEntity().Layer() & 31)))) continue;
+        const std::vector<TrailRenderer::Point>& points = trail->Points();
+        const size_t n = points.size();
+        if (n < 2) continue;
+        g.effectVertices.clear();
+        // A band across each point, facing the camera; 0 along is the newest point.
+        auto edge = [&](size_t i, glm::vec3& left, glm::vec3& right, Color& color) {
+            const glm::vec3 p = points[i].position;
+            const glm::vec3 tangent =
+                points[std::min(i + 1, n - 1)].position - points[i > 0 ? i - 1 : 0].position;
+            glm::vec3 side = Cross(tangent, eye - p);
+            const float length = Magnitude(side);
+            side = length > 1e-6f ? side / length : glm::vec3(0);
+            const float along = 1 - static_cast<float>(i) / static_cast<float>(n - 1);
+            side *= trail->WidthAt(along) * 0.5f;
+            left = p - side;
+            right = p + side;
+            color = trail->ColorAt(along);
+        };
+        glm::vec3 l0, r0, l1, r1;
+        Color c0, c1;
+        edge(0, l0, r0, c0);
+        for (size_t i = 1; i < n; ++i) {
+            edge(i, l1, r1, c1);
+            const glm::u8vec4 b0 = bytes(c0), b1 = bytes(c1);
+            // The soft dot's middle column: opaque down the middle, fading to both edges.
+            for (const EffectVertex& v : {EffectVertex{l0, b0, {0.5f, 0}}, EffectVertex{r0, b0, {0.5f, 1}},
+                                          EffectVertex{r1, b1, {0.5f, 1}}, EffectVertex{l0, b0, {0.5f, 0}},
+                                          EffectVertex{r1, b1, {0.5f, 1}}, EffectVertex{l1, b1, {0.5f, 0}}})
+                g.effectVertices.push_back(v);
+            l0 = l1, r0 = r1, c0 = c1;
+        }
+        g.DrawEffect(g.TextureFor(g.softDot), _stats);
+    }
+}
+
+void Renderer::DrawParticles(const Camera& camera) {
+    Gpu& g = *_gpu;
+    const glm::vec3 right = camera.GetTransform().Right(), up = camera.GetTransform().Up();
+    for (const Ref<ParticleSystem>& ref : RenderList<ParticleSystem>::Items()) {
+        const ParticleSystem* system = ref.Get();
+        if (!system || system->Particles().empty() ||
+            !(camera.LayerMask() & (1u << (system->GetEntity().Layer() & 31))))
+            continue;
+        const bool local = system->SimulationSpace() == ParticleSystem::Space::Local;
+        const glm::mat4 toWorld = local ? system->GetTransform().LocalToWorld() : glm::mat4(1);
+        g.effectVertices.clear();
+        for (const ParticleSystem::Particle& p : system->Particles()) {
+            const glm::vec3 centre = local ? glm::vec3(toWorld * glm::vec4(p.position, 1)) : p.position;
+            const float half = system->SizeOf(p) * 0.5f;
+            const glm::vec3 x = right * half, y = up * half;
+            const glm::u8vec4 c = bytes(system->ColorOf(p));
+            // Picture rows run from the top, so the top corners take v = 0.
+            const EffectVertex a{centre - x - y, c, {0, 1}}, b{centre + x - y, c, {1, 1}},
+                d{centre + x + y, c, {1, 0}}, e{centre - x + y, c, {0, 0}};
+            for (const EffectVertex& v : {a, d, b, a, e, d})
+                g.effectVertices.push_back(v);
+        }
+        g.DrawEffect(g.TextureFor(system->GetSprite() == ParticleSystem::Sprite::Heart ? g.heart : g.softDot),
+                     _stats);
+    }
 }
 
 namespace {

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <memory>
 
+#include <glm/glm.hpp>
+
 #include "Engine/Render/Image.h"
 
 namespace Engine {
@@ -14,12 +16,14 @@ class Window;
 
 /// The forward renderer: draws what the enabled cameras see into the window or their targets.
 ///
-/// Every drawable kind (MeshRenderer, Terrain, Water) and the scene's light (Sun) and sky (Sky)
-/// list themselves while enabled; the renderer reads those lists, culls by bounding sphere against
-/// each camera's frustum, layer mask and layer distances, draws one shadow map from the sun, the sky
-/// gradient, the opaque meshes with haze, then the water. Static renderers of one material near each
-/// other are merged into one draw. This is the only code that talks to OpenGL ES; it needs the
-/// window's context to be current, and must go before the window does.
+/// Every drawable kind (MeshRenderer, Terrain, Water, TrailRenderer, ParticleSystem, Outline) and
+/// the scene's light (Sun) and sky (Sky) list themselves while enabled; the renderer reads those
+/// lists, culls by bounding sphere against each camera's frustum, layer mask and layer distances,
+/// draws one shadow map from the sun, the opaque meshes with haze from near to far, the outlines,
+/// the sky gradient behind them all, the water, then the trails and particles, blended. Static
+/// renderers of one material near each other are merged into one draw. This is the only code that
+/// talks to OpenGL ES; it needs the window's context to be current, and must go before the window
+/// does.
 class Renderer {
 public:
     struct Stats {
@@ -46,6 +50,9 @@ public:
 private:
     struct Gpu;
     void DrawCamera(Camera& camera);
+    void DrawOutlines(const Camera& camera, const glm::mat4& viewProjection, int width, int height);
+    void DrawTrails(const Camera& camera);
+    void DrawParticles(const Camera& camera);
     std::unique_ptr<Gpu> _gpu;
     std::unique_ptr<InterfaceRenderer> _interface;  // canvases, drawn after each camera and over all
     Window& _window;

@@ -14,5 +14,9 @@ extern const char* const SkyVertex;
 extern const char* const SkyFragment;
 extern const char* const WaterVertex;
 extern const char* const WaterFragment;
+extern const char* const EffectVertex;
+extern const char* const EffectFragment;
+extern const char* const OutlineVertex;
+extern const char* const OutlineFragment;
 
 }  // namespace Engine::Shaders

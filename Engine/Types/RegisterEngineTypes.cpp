@@ -1,3 +1,4 @@
+#include "Engine/Animals/RegisterAnimalTypes.h"
 #include "Engine/Animation/RegisterAnimationTypes.h"
 #include "Engine/App/Application.h"
 #include "Engine/App/Platform.h"
@@ -50,6 +51,7 @@ void RegisterEngineTypes() {
     RegisterRenderTypes();
     RegisterModelTypes();
     RegisterAnimationTypes();
+    RegisterAnimalTypes();
     RegisterAudioTypes();
     RegisterServiceTypes();
     RegisterTextTypes();

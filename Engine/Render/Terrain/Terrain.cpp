@@ -1,5 +1,6 @@
 #include "Engine/Render/Terrain/Terrain.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -42,6 +43,7 @@ void Terrain::Describe(Type<Terrain>& type) {
         .Field("heightScale", &Terrain::_heightScale)
         .Field("shape", &Terrain::_shape)
         .Field("seed", &Terrain::_seed)
+        .Field("shapeScale", &Terrain::_shapeScale)
         .Field("heightmap", &Terrain::_heightmap)
         .Field("waterLevel", &Terrain::_waterLevel)
         .Field("sandHeight", &Terrain::_sandHeight)
@@ -51,7 +53,9 @@ void Terrain::Describe(Type<Terrain>& type) {
         .Field("wetSand", &Terrain::_wetSand)
         .Field("grass", &Terrain::_grass)
         .Field("darkGrass", &Terrain::_darkGrass)
-        .Field("rock", &Terrain::_rock);
+        .Field("rock", &Terrain::_rock)
+        .Field("detailDistance", &Terrain::_detailDistance)
+        .Field("castShadows", &Terrain::_castShadows);
 }
 
 void Terrain::Enabled() {
@@ -99,7 +103,8 @@ void Terrain::BuildHeights() const {
                 const int py = std::min(map->height - 1, (n - 1 - j) * map->height / n);
                 h = map->At(px, py).r;
             } else if (_shape == Shape::Island) {
-                h = IslandHeight(x, z, _seed);
+                const float scale = std::max(_shapeScale, 0.01f);
+                h = IslandHeight(x / scale, z / scale, _seed);
             }
             _heights[static_cast<size_t>(j) * n + i] = h * _heightScale;
         }
@@ -193,34 +198,83 @@ const std::vector<Terrain::Chunk>& Terrain::Chunks() const {
 }
 
 void Terrain::BuildChunks() const {
-    auto point = [&](int i, int j) {
-        return glm::vec3(static_cast<float>(i) * _cellSize, GridHeight(i, j),
-                         static_cast<float>(j) * _cellSize);
-    };
     for (int cj = 0; cj < _gridSize; cj += chunkCells) {
         for (int ci = 0; ci < _gridSize; ci += chunkCells) {
-            Mesh mesh;
-            for (int j = cj; j < std::min(cj + chunkCells, _gridSize); ++j) {
-                for (int i = ci; i < std::min(ci + chunkCells, _gridSize); ++i) {
-                    const glm::vec3 a = point(i, j), b = point(i + 1, j), c = point(i + 1, j + 1),
-                                    d = point(i, j + 1);
-                    // Alternate the diagonal, so slopes do not all crease the same way.
-                    const bool flip = ((i + j) & 1) != 0;
-                    const glm::vec3 tris[2][3] = {{a, flip ? d : c, b}, {flip ? b : a, d, c}};
-                    for (int k = 0; k < 2; ++k) {
-                        glm::vec3 p0 = tris[k][0], p1 = tris[k][1], p2 = tris[k][2];
-                        glm::vec3 n = Normalize(Cross(p1 - p0, p2 - p0));
-                        if (n.y < 0) std::swap(p1, p2), n = -n;
-                        const float slope = std::acos(Clamp(n.y, -1.0f, 1.0f)) * Rad2Deg;
-                        const float height = (p0.y + p1.y + p2.y) / 3.0f + Position().y;
-                        const auto cell = static_cast<uint32_t>((j * (_gridSize + 1) + i) * 2 + k);
-                        mesh.AddTriangle(p0, p1, p2, Ramp(height, slope, cell));
-                    }
-                }
+            Chunk chunk;
+            chunk.levels[0] = std::make_shared<const Mesh>(BuildChunk(ci, cj, 1));
+            chunk.bounds = chunk.levels[0]->Bounds();
+            const int wide = std::min(chunkCells, _gridSize - ci),
+                      deep = std::min(chunkCells, _gridSize - cj);
+            // A level whose step does not divide the piece's sides keeps the finer one.
+            for (int level = 1; level < 3; ++level) {
+                const int step = 1 << level;
+                chunk.levels[level] = wide % step || deep % step
+                                          ? chunk.levels[level - 1]
+                                          : std::make_shared<const Mesh>(BuildChunk(ci, cj, step));
             }
-            _chunks.push_back({std::make_shared<const Mesh>(mesh), mesh.Bounds()});
+            _chunks.push_back(std::move(chunk));
         }
     }
+}
+
+int Terrain::DetailLevel(float metres) const {
+    return metres < _detailDistance ? 0 : metres < 3 * _detailDistance ? 1 : 2;
+}
+
+void Terrain::AddCell(Mesh& mesh, std::initializer_list<glm::ivec2> corners) const {
+    auto point = [&](glm::ivec2 g) {
+        return glm::vec3(static_cast<float>(g.x) * _cellSize, GridHeight(g.x, g.y),
+                         static_cast<float>(g.y) * _cellSize);
+    };
+    const glm::ivec2* c = corners.begin();
+    glm::vec3 p0 = point(c[0]), p1 = point(c[1]), p2 = point(c[2]);
+    glm::vec3 n = Normalize(Cross(p1 - p0, p2 - p0));
+    if (n.y < 0) std::swap(p1, p2), n = -n;
+    const glm::vec3 centre = (p0 + p1 + p2) / 3.0f + Position();
+    // A merged face is flatter than the cells it covers; the ground's own slope there keeps rock
+    // on the steep places seen from afar.
+    const float upright = std::min(n.y, SampleNormal(centre.x, centre.z).y);
+    const float slope = std::acos(Clamp(upright, -1.0f, 1.0f)) * Rad2Deg;
+    const float height = centre.y;
+    // The shade is keyed to the triangle's first point, so coarse and fine ground look alike.
+    const auto cell = static_cast<uint32_t>((c[0].y * (_gridSize + 1) + c[0].x) * 2 + (c[1].x > c[0].x));
+    mesh.AddTriangle(p0, p1, p2, Ramp(height, slope, cell));
+}
+
+Mesh Terrain::BuildChunk(int ci, int cj, int step) const {
+    Mesh mesh;
+    const int endI = std::min(ci + chunkCells, _gridSize), endJ = std::min(cj + chunkCells, _gridSize);
+    for (int j = cj; j < endJ; j += step) {
+        for (int i = ci; i < endI; i += step) {
+            const glm::ivec2 a{i, j}, b{i + step, j}, c{i + step, j + step}, d{i, j + step};
+            const bool south = j == cj, north = j + step == endJ, west = i == ci, east = i + step == endI;
+            if (step == 1 || !(south || north || west || east)) {
+                // Alternate the diagonal, so slopes do not all crease the same way.
+                const bool flip = (((i + j) / step) & 1) != 0;
+                AddCell(mesh, {a, flip ? d : c, b});
+                AddCell(mesh, {flip ? b : a, d, c});
+                continue;
+            }
+            // On the border: a fan from the cell's middle point through every grid point of the
+            // border edges, so the edge matches a fine neighbour exactly.
+            std::array<glm::ivec2, 16> ring;
+            size_t n = 0;
+            auto side = [&](glm::ivec2 from, glm::ivec2 direction, bool fine) {
+                ring[n++] = from;
+                if (fine)
+                    for (int k = 1; k < step; ++k)
+                        ring[n++] = from + direction * k;
+            };
+            side(a, {1, 0}, south);
+            side(b, {0, 1}, east);
+            side(c, {-1, 0}, north);
+            side(d, {0, -1}, west);
+            const glm::ivec2 middle{i + step / 2, j + step / 2};
+            for (size_t k = 0; k < n; ++k)
+                AddCell(mesh, {middle, ring[(k + 1) % n], ring[k]});
+        }
+    }
+    return mesh;
 }
 
 }  // namespace Engine

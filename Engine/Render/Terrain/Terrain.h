@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,9 +27,11 @@ public:
     /// Metres from the grid's centre in, metres out.
     using HeightFunction = std::function<float(float x, float z)>;
 
-    /// A piece of the mesh, drawn and culled on its own.
+    /// A piece of the mesh, drawn and culled on its own, at three levels of detail: every cell,
+    /// then two and four cells a side merged, for the distance. Every level keeps all the points of
+    /// the piece's border, so neighbours of any levels meet without a crack.
     struct Chunk {
-        std::shared_ptr<const Mesh> mesh;
+        std::array<std::shared_ptr<const Mesh>, 3> levels;
         BoundingSphere bounds;  // in the terrain's local space
     };
 
@@ -59,10 +62,17 @@ public:
     const std::vector<float>& Heights() const;
     int GridSize() const { return _gridSize; }
     size_t TriangleCount() const { return static_cast<size_t>(_gridSize) * _gridSize * 2; }
+    /// The level of detail of a chunk whose nearest point is so many metres from the camera: fine
+    /// within detailDistance, then coarser, coarsest beyond three times that.
+    int DetailLevel(float metres) const;
+    /// Hills rarely shade each other under a high sun; off by default, which halves the shadow pass.
+    bool CastsShadows() const { return _castShadows; }
 
 private:
     void BuildHeights() const;
     void BuildChunks() const;
+    Mesh BuildChunk(int ci, int cj, int step) const;
+    void AddCell(Mesh& mesh, std::initializer_list<glm::ivec2> corners) const;
     float GridHeight(int i, int j) const;
     Color Ramp(float height, float slopeDegrees, uint32_t cell) const;
 
@@ -71,6 +81,8 @@ private:
     float _heightScale = 1;
     Shape _shape = Shape::Flat;
     uint32_t _seed = 1;
+    /// The Island shape's size: 1 is about 300 m across, 0.5 half of that.
+    float _shapeScale = 1;
     std::string _heightmap;
     float _waterLevel = 0;
     /// Ground up to this many metres above the water is sand.
@@ -84,6 +96,9 @@ private:
     Color _grass = Palette::Grass;
     Color _darkGrass = Palette::GrassDark;
     Color _rock = Palette::Rock;
+    /// Metres from the camera within which a chunk keeps every cell (see DetailLevel).
+    float _detailDistance = 60;
+    bool _castShadows = false;
 
     HeightFunction _function;
     mutable std::vector<float> _heights;  // (gridSize + 1)^2, row by row along +z

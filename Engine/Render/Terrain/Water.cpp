@@ -1,5 +1,6 @@
 #include "Engine/Render/Terrain/Water.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/Core/Transform.h"
@@ -14,6 +15,7 @@ constexpr float openSea = 100;  // the depth reported away from any terrain
 
 void Water::Describe(Type<Water>& type) {
     type.Field("terrain", &Water::_terrain)
+        .Field("secondTerrain", &Water::_secondTerrain)
         .Field("size", &Water::_size)
         .Field("cellSize", &Water::_cellSize)
         .Field("deepColor", &Water::_deepColor)
@@ -38,12 +40,15 @@ float Water::Level() const {
 }
 
 float Water::Depth(float x, float z) const {
-    const Terrain* terrain = _terrain.Get();
-    if (!terrain) return openSea;
-    const glm::vec3 corner = terrain->Position();
-    const float size = terrain->Size();
-    if (x < corner.x || z < corner.z || x > corner.x + size || z > corner.z + size) return openSea;
-    return Level() - terrain->SampleHeight(x, z);
+    float depth = openSea;
+    for (const Terrain* terrain : {_terrain.Get(), _secondTerrain.Get()}) {
+        if (!terrain) continue;
+        const glm::vec3 corner = terrain->Position();
+        const float size = terrain->Size();
+        if (x < corner.x || z < corner.z || x > corner.x + size || z > corner.z + size) continue;
+        depth = std::min(depth, Level() - terrain->SampleHeight(x, z));
+    }
+    return depth;
 }
 
 const Water::Surface& Water::GetSurface() const {

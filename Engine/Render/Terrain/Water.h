@@ -14,7 +14,8 @@ namespace Engine {
 
 /// The sea: a large square at its entity's height, centred on its entity, that moves in gentle
 /// waves. Over its terrain it reads the depth (water level minus ground height) at every pixel, so
-/// it turns from deep blue to a light turquoise and then to a foam band at the shore.
+/// it turns from deep blue to a light turquoise and then to a foam band at the shore. A second
+/// terrain gets its shore the same way; the fine grid of waves lies over the first.
 class Water : public Component {
 public:
     /// A grid of vertices, fine over the terrain and coarse beyond, wound to face up.
@@ -35,6 +36,8 @@ public:
     const Surface& GetSurface() const;
     /// The ground under the water; null for open sea everywhere.
     const Terrain* GetTerrain() const { return _terrain.Get(); }
+    /// A second island's ground under the same sea, with its own shore; may be null.
+    const Terrain* GetSecondTerrain() const { return _secondTerrain.Get(); }
 
     Color DeepColor() const { return _deepColor; }
     Color ShallowColor() const { return _shallowColor; }
@@ -48,6 +51,7 @@ public:
 
 private:
     Ref<Terrain> _terrain;
+    Ref<Terrain> _secondTerrain;
     float _size = 2400;
     /// The spacing of the vertices over the terrain; outside it the grid is coarse.
     float _cellSize = 10;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "Engine/Core/Entity.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/Outline.h"
 #include "Engine/Render/Shapes.h"
 #include "Engine/Render/Sun.h"
 #include "Engine/Render/Terrain/Terrain.h"
@@ -26,7 +29,7 @@ protected:
         _runtime->LoadScene("Game");
         _runtime->Frame(1.0f / 60.0f);  // the first frame builds the trees
         terrain = _runtime->ActiveScene().Find("/Island")->GetComponent<Engine::Terrain>();
-        camera = _runtime->ActiveScene().Find("/Camera")->GetComponent<Engine::Camera>();
+        camera = _runtime->ActiveScene().Find("/CameraRig/Pivot/Boom/Lens")->GetComponent<Engine::Camera>();
         // The whole island from the south, whatever the opening shot of the game is.
         camera->GetTransform().SetPosition({-20, 95, -235});
         camera->GetTransform().SetRotation(Engine::Euler(22, 4, 0));
@@ -64,8 +67,46 @@ TEST_F(IslandRenderTest, SkyAboveGroundInTheMiddleAndSeaAroundTheIsland) {
     const Engine::Color sea = PixelAt(image, {-175, 0, -30});
     EXPECT_GT(sea.b, sea.r + 0.3f);
     EXPECT_GT(sea.b, sea.g);
-    EXPECT_GT(renderer->LastFrame().triangles, 30000) << "the island and the woods are drawn";
+    EXPECT_GT(renderer->LastFrame().triangles, 15000) << "the island and the woods are drawn";
     EXPECT_LT(renderer->LastFrame().triangles, 70000) << "within the budget of the software renderer";
+}
+
+TEST_F(IslandRenderTest, TheSecondIslandShowsAcrossTheSeaWithItsOwnShore) {
+    const Engine::Terrain* far = _runtime->ActiveScene().Find("/FarIsland")->GetComponent<Engine::Terrain>();
+    const glm::vec3 centre = far->Position() + glm::vec3(far->Size() * 0.5f, 0, far->Size() * 0.5f);
+    EXPECT_GT(Engine::Distance(centre, glm::vec3(0)), 350) << "well apart from the home island";
+    // From the home island's south-eastern shore, looking at it.
+    const glm::vec3 eye{75, 4, -75};
+    camera->GetTransform().SetPosition(eye);
+    camera->GetTransform().SetRotation(
+        Engine::LookRotation(Engine::Normalize(centre - eye), Engine::Direction::Up));
+    const Engine::Image image = Draw();
+    if (const char* file = std::getenv("ALPACA_PICTURE"))
+        Engine::SavePng(image, std::string(file) + "second-island.png");
+    const Engine::Color land = PixelAt(image, {centre.x, far->SampleHeight(centre.x, centre.z), centre.z});
+    EXPECT_LT(land.b, land.g) << "grass, not sea, in the middle of the second island";
+    // From above the sea near it: its shallows are lighter than the open sea around it.
+    const glm::vec3 above = centre + glm::vec3(-100, 70, 100);
+    camera->GetTransform().SetPosition(above);
+    camera->GetTransform().SetRotation(
+        Engine::LookRotation(Engine::Normalize(centre - above), Engine::Direction::Up));
+    const Engine::Image near = Draw();
+    if (const char* file = std::getenv("ALPACA_PICTURE"))
+        Engine::SavePng(near, std::string(file) + "second-island-near.png");
+    const glm::vec3 toEye = Engine::Normalize(glm::vec3(above.x - centre.x, 0, above.z - centre.z));
+    glm::vec3 shallow{0};
+    for (float d = 0; d < 100; d += 0.5f) {
+        const glm::vec3 p = centre + toEye * d;
+        const float depth = -far->SampleHeight(p.x, p.z);
+        if (depth > 0.8f && depth < 1.5f) shallow = p;
+    }
+    ASSERT_NE(shallow, glm::vec3(0));
+    // The open sea as far from the camera, so haze cannot make it the darker.
+    const glm::vec3 open =
+        centre + glm::vec3(toEye.z, 0, -toEye.x) * Engine::Distance(shallow, centre) * 1.6f;
+    const Engine::Color light = PixelAt(near, {shallow.x, 0, shallow.z}),
+                        deep = PixelAt(near, {open.x, 0, open.z});
+    EXPECT_GT(light.g, deep.g + 0.08f) << "turquoise shallows at its beach";
 }
 
 TEST_F(IslandRenderTest, AFloatingSlabShadowsTheMeadowBesideIt) {
@@ -105,6 +146,33 @@ TEST_F(IslandRenderTest, AFloatingSlabShadowsTheMeadowBesideIt) {
     const float dark = brightness(PixelAt(image, Ground(shaded.x, shaded.y)));
     const float bright = brightness(PixelAt(image, Ground(lit.x, lit.y)));
     EXPECT_LT(dark, bright * 0.8f) << "shadow " << dark << " against lit ground " << bright;
+}
+
+TEST_F(IslandRenderTest, TheSkinnedAlpacaIsOutlinedInItsPose) {
+    Engine::Entity& alpaca = *_runtime->ActiveScene().Find("/Alpaca");
+    auto* outline = alpaca.AddComponent<Engine::Outline>();
+    _runtime->Frame(1.0f / 60.0f);
+    const glm::vec3 centre = alpaca.GetTransform().Position();
+    camera->GetTransform().SetPosition(centre + glm::vec3(-1.5f, 1.6f, -3));
+    camera->GetTransform().SetRotation(Engine::LookRotation(
+        Engine::Normalize(centre + glm::vec3(0, 1.2f, 0) - camera->GetTransform().Position()),
+        Engine::Direction::Up));
+    // The default band is a warm yellow that neither the wool, the sand nor the grass has.
+    auto banded = [](const Engine::Image& image) {
+        int n = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const Engine::Color c = image.At(x, y);
+                n += c.r > 0.9f && c.g > 0.7f && c.g < 0.95f && c.b < 0.4f;
+            }
+        return n;
+    };
+    const Engine::Image on = Draw();
+    if (const char* file = std::getenv("ALPACA_PICTURE"))
+        Engine::SavePng(on, std::string(file) + "outlined.png");
+    EXPECT_GT(banded(on), 300) << "a band around the alpaca";
+    outline->SetEnabled(false);
+    EXPECT_EQ(banded(Draw()), 0);
 }
 
 }  // namespace

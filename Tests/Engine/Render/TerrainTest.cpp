@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -7,6 +8,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Terrain/IslandShape.h"
 #include "Engine/Render/Terrain/Terrain.h"
+#include "Engine/Values/Math.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace Tests {
@@ -90,6 +92,31 @@ TEST_F(TerrainTest, CameraScreenPointsAndRaysAgree) {
         const glm::vec3 back = camera->WorldToScreenPoint(camera->ScreenPointToRay(screen).At(40));
         EXPECT_NEAR(back.x, screen.x, 0.05f);
         EXPECT_NEAR(back.y, screen.y, 0.05f);
+    }
+}
+
+TEST_F(TerrainTest, CoarseChunksKeepEveryBorderPointSoNeighboursMeetWithoutACrack) {
+    Engine::Terrain& terrain =
+        MakeTerrain([](float x, float z) { return 3 * std::sin(x * 0.7f) * std::cos(z * 0.9f); });
+    terrain.SetGrid(64, 2);  // four chunks of 32 cells
+    const float chunk = 32 * 2;
+    auto onBorder = [&](glm::vec3 p) {
+        const auto near = [](float v, float line) { return std::abs(v - line) < 1e-3f; };
+        return near(std::fmod(p.x, chunk), 0) || near(std::fmod(p.z, chunk), 0) || near(p.x, 128) ||
+               near(p.z, 128);
+    };
+    for (const Engine::Terrain::Chunk& c : terrain.Chunks()) {
+        for (size_t level = 1; level < c.levels.size(); ++level) {
+            const Engine::Mesh& coarse = *c.levels[level];
+            EXPECT_LT(coarse.TriangleCount() * 2, c.levels[level - 1]->TriangleCount()) << "level " << level;
+            for (glm::vec3 p : c.levels[0]->positions) {
+                if (!onBorder(p)) continue;
+                const bool kept = std::any_of(coarse.positions.begin(), coarse.positions.end(),
+                                              [&](glm::vec3 q) { return Engine::Distance(p, q) < 1e-4f; });
+                ASSERT_TRUE(kept) << "border point " << p.x << ", " << p.z << " is missing at level "
+                                  << level;
+            }
+        }
     }
 }
 
