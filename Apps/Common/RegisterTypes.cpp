@@ -9,6 +9,10 @@
 #include "GameCore/Foundation/Transforms/RegisterTransformTypes.h"
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
 #include "GameCore/Services/Conditions/RegisterConditionTypes.h"
+#include "GameCore/Services/Scrolling/RegisterScrollingTypes.h"
+#include "GameCore/Services/ScrollLists/RegisterScrollListTypes.h"
+#include "GameCore/Services/Visuals/RegisterVisualTypes.h"
+#include "GameCore/Services/Widgets/RegisterWidgetTypes.h"
 #include "QuestEngine/RegisterQuestEngineTypes.h"
 
 namespace AlpacaGame {
@@ -25,6 +29,10 @@ void RegisterAllTypes() {
         GameCore::RegisterDebugTypes();
         GameCore::RegisterEventTypes();
         GameCore::RegisterConditionTypes();
+        GameCore::RegisterWidgetTypes();
+        GameCore::RegisterScrollListTypes();
+        GameCore::RegisterScrollingTypes();
+        GameCore::RegisterVisualTypes();
         QuestEngine::RegisterQuestEngineTypes();
         return true;
     }();

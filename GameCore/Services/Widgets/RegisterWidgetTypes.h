@@ -1,0 +1,8 @@
+#pragma once
+
+namespace GameCore {
+
+/// The text setters, tabs, colour changers, input-field and toggle binders and the floating text.
+void RegisterWidgetTypes();
+
+}  // namespace GameCore
