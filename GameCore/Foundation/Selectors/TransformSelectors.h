@@ -15,7 +15,7 @@ class TransformObjectSelector : public AEnumDataSelectorComponent<TEnumType, Eng
 template <class TEnumType>
 class TransformGroupSelector : public AEnumDataSelectorComponent<TEnumType, Engine::Ref<TransformGroup>> {};
 template <class TEnumType>
-class RectTransformObjectSelector : public AEnumDataSelectorComponent<TEnumType, Engine::Ref<RectTransformObject>> {
-};
+class RectTransformObjectSelector
+    : public AEnumDataSelectorComponent<TEnumType, Engine::Ref<RectTransformObject>> {};
 
 }  // namespace GameCore

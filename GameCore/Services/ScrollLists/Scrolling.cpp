@@ -12,14 +12,16 @@ using OrdererTable = std::map<int, IScrollOrderer*>;
 // One orderer object per kind serves every list of the run. They hold only weak handles, so one
 // left over from an earlier run reads as empty until a list initialises it again.
 const OrdererTable& HorizontalOrderers() {
-    static const OrdererTable table{{static_cast<int>(Scrolling::HorizontalOrder::LeftToRight), new LeftToRightOrderer},
-                                    {static_cast<int>(Scrolling::HorizontalOrder::RightToLeft), new RightToLeftOrderer}};
+    static const OrdererTable table{
+        {static_cast<int>(Scrolling::HorizontalOrder::LeftToRight), new LeftToRightOrderer},
+        {static_cast<int>(Scrolling::HorizontalOrder::RightToLeft), new RightToLeftOrderer}};
     return table;
 }
 
 const OrdererTable& VerticalOrderers() {
-    static const OrdererTable table{{static_cast<int>(Scrolling::VerticalOrder::TopToDown), new TopToDownOrderer},
-                                    {static_cast<int>(Scrolling::VerticalOrder::DownToTop), new DownToTopOrderer}};
+    static const OrdererTable table{
+        {static_cast<int>(Scrolling::VerticalOrder::TopToDown), new TopToDownOrderer},
+        {static_cast<int>(Scrolling::VerticalOrder::DownToTop), new DownToTopOrderer}};
     return table;
 }
 
@@ -52,13 +54,15 @@ std::shared_ptr<IScrollAligmenter> Scrolling::ScrollConfigurator::ScrollAligment
 
 void Scrolling::RegisterEnums() {
     using Engine::Enums;
-    Enums::Add<Direction>("Scrolling.Direction", {{"Horizontal", Direction::Horizontal}, {"Vertical", Direction::Vertical}});
+    Enums::Add<Direction>("Scrolling.Direction",
+                          {{"Horizontal", Direction::Horizontal}, {"Vertical", Direction::Vertical}});
     Enums::Add<HorizontalOrder>("Scrolling.HorizontalOrder", {{"LeftToRight", HorizontalOrder::LeftToRight},
                                                               {"RightToLeft", HorizontalOrder::RightToLeft}});
-    Enums::Add<VerticalOrder>("Scrolling.VerticalOrder",
-                              {{"TopToDown", VerticalOrder::TopToDown}, {"DownToTop", VerticalOrder::DownToTop}});
-    Enums::Add<ScrollAligment>("Scrolling.ScrollAligment", {{"Center", ScrollAligment::Center},
-                                                            {"ViewportBounds", ScrollAligment::ViewportBounds}});
+    Enums::Add<VerticalOrder>("Scrolling.VerticalOrder", {{"TopToDown", VerticalOrder::TopToDown},
+                                                          {"DownToTop", VerticalOrder::DownToTop}});
+    Enums::Add<ScrollAligment>(
+        "Scrolling.ScrollAligment",
+        {{"Center", ScrollAligment::Center}, {"ViewportBounds", ScrollAligment::ViewportBounds}});
 }
 
 void Scrolling::Describe(Engine::Type<Scrolling>& type) {

@@ -56,7 +56,9 @@ public:
     Engine::ScrollRect* scrollRect();
     Engine::RectTransform* viewport() { return &GameCore::Checked(scrollRect()).Viewport(); }
     Engine::RectTransform* contentRect() { return GameCore::Checked(scrollRect()).Content(); }
-    Engine::Vector2 templateSizeDelta() const { return GameCore::Checked(templateRectTransform.Get()).SizeDelta(); }
+    Engine::Vector2 templateSizeDelta() const {
+        return GameCore::Checked(templateRectTransform.Get()).SizeDelta();
+    }
     const std::vector<Engine::Ref<Engine::RectTransform>>& Pages() const { return instPans; }
     IScrollingDirector* Director() const { return scrollingDirector.get(); }
     bool IsScrolling() const { return isScrolling; }

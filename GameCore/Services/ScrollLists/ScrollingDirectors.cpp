@@ -76,6 +76,7 @@ void VerticalDirector::UpdateContentAnchorPosition(int index) {
     const float d = static_cast<float>(direction());
     Engine::RectTransform& viewport = View().Viewport();
     Content().SetAnchoredPosition(
-        {viewport.GetTransform().LocalPosition().x,
-         Content().Height() * 0.5f * d + TemplateSize().y * static_cast<float>(index) - viewport.Height() * 0.5f * d});
+        {viewport.GetTransform().LocalPosition().x, Content().Height() * 0.5f * d +
+                                                        TemplateSize().y * static_cast<float>(index) -
+                                                        viewport.Height() * 0.5f * d});
 }

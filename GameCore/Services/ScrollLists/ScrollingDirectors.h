@@ -16,7 +16,8 @@ public:
     virtual Engine::RectTransform* TemplateRect() const = 0;
     virtual Engine::ScrollRect* ScrollRect() const = 0;
     virtual void UpdateContentSizeRect(int panCount, float panOffset) = 0;
-    virtual void Init(Engine::ScrollRect* scrollRect, Engine::RectTransform* templateRect, IScrollOrderer* orderer) = 0;
+    virtual void Init(Engine::ScrollRect* scrollRect, Engine::RectTransform* templateRect,
+                      IScrollOrderer* orderer) = 0;
     virtual Engine::Vector2 GetLocalPosition(Engine::Vector2 prevPosition, float panOffset) = 0;
     virtual void UpdateContentPosition() = 0;
     virtual void UpdateContentAnchorPosition(int index) = 0;
@@ -32,7 +33,8 @@ public:
     Engine::RectTransform* ViewportRect() const override;
     Engine::RectTransform* TemplateRect() const override { return _templateRect.Get(); }
     Engine::ScrollRect* ScrollRect() const override { return _scrollRect.Get(); }
-    void Init(Engine::ScrollRect* scrollRect, Engine::RectTransform* templateRect, IScrollOrderer* orderer) override;
+    void Init(Engine::ScrollRect* scrollRect, Engine::RectTransform* templateRect,
+              IScrollOrderer* orderer) override;
     void UpdateContentPosition() override {}
 
 protected:

@@ -15,9 +15,11 @@ namespace GameCore {
 class IClampedScrolling {
 public:
     virtual ~IClampedScrolling() = default;
-    virtual Engine::Vector2 GetNextPosition(Engine::Vector2 prevPosition, Engine::Vector2 sizeItem, float offset) = 0;
+    virtual Engine::Vector2 GetNextPosition(Engine::Vector2 prevPosition, Engine::Vector2 sizeItem,
+                                            float offset) = 0;
     virtual Engine::Vector2 GetSizeContent(int count, float offset, Engine::Vector2 size) = 0;
-    virtual Engine::Vector2 GetStartContentPosition(Engine::Rect viewportRect, Engine::Vector2 contentSize) = 0;
+    virtual Engine::Vector2 GetStartContentPosition(Engine::Rect viewportRect,
+                                                    Engine::Vector2 contentSize) = 0;
     virtual Engine::Vector2 StartPos() = 0;
 };
 
@@ -56,7 +58,8 @@ public:
         const Engine::Vector2 size = Checked(TemplateRect.Get()).GetRect().Size();
         Engine::RectTransform& content = Checked(contentRect());
         content.SetSizeDelta(GetSizeContent(panCount(), panOffset, size));
-        content.SetAnchoredPosition(GetStartContentPosition(viewportRect()->GetRect(), content.GetRect().Size()));
+        content.SetAnchoredPosition(
+            GetStartContentPosition(viewportRect()->GetRect(), content.GetRect().Size()));
         for (int i = 0; i < panCount(); ++i) {
             Engine::RectTransform& item = Checked(GetTemplateInstance(i));
             if (i == 0) {
@@ -72,7 +75,9 @@ public:
 
 protected:
     /// The gaps along the axis for `count` items; an empty list without bounds has none, not -1.
-    float Gaps(int count) const { return static_cast<float>(std::max(considerBounds ? count + 1 : count - 1, 0)); }
+    float Gaps(int count) const {
+        return static_cast<float>(std::max(considerBounds ? count + 1 : count - 1, 0));
+    }
     float EdgeGap() const { return considerBounds ? panOffset : 0.0f; }
     Engine::Vector2 ItemSize() { return Checked(TemplateRect.Get()).GetRect().Size(); }
 
@@ -98,7 +103,8 @@ public:
     }
     Engine::Vector2 StartPos() override {
         Engine::RectTransform& content = Checked(this->contentRect());
-        return {content.GetRect().x + this->ItemSize().x * 0.5f + this->EdgeGap(), content.AnchoredPosition().y};
+        return {content.GetRect().x + this->ItemSize().x * 0.5f + this->EdgeGap(),
+                content.AnchoredPosition().y};
     }
     Engine::Vector2 GetNextPosition(Engine::Vector2 previous, Engine::Vector2 size, float offset) override {
         return {previous.x + size.x + offset, previous.y};
@@ -121,7 +127,8 @@ public:
     Engine::Vector2 StartPos() override {
         Engine::RectTransform& content = Checked(this->contentRect());
         const Engine::Rect rect = content.GetRect();
-        return {content.AnchoredPosition().x, rect.y + rect.height - this->ItemSize().y * 0.5f - this->EdgeGap()};
+        return {content.AnchoredPosition().x,
+                rect.y + rect.height - this->ItemSize().y * 0.5f - this->EdgeGap()};
     }
     Engine::Vector2 GetNextPosition(Engine::Vector2 previous, Engine::Vector2 size, float offset) override {
         return {previous.x, previous.y - size.y - offset};

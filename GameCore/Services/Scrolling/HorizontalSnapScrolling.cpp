@@ -76,7 +76,8 @@ void HorizontalSnapScrolling::FirstFrame() {
         if (i > 0) {
             const Engine::Vector3 previous = instPans.back()->GetTransform().LocalPosition();
             const Engine::Vector3 own = copy.GetTransform().LocalPosition();
-            const Engine::Vector3 placed{previous.x + page.SizeDelta().x + static_cast<float>(panOffset), own.y, 0};
+            const Engine::Vector3 placed{previous.x + page.SizeDelta().x + static_cast<float>(panOffset),
+                                         own.y, 0};
             copy.GetTransform().SetLocalPosition(placed);
             pansPos[static_cast<size_t>(i)] = -Engine::Vector2(placed.x, placed.y);
         }
@@ -88,7 +89,8 @@ float HorizontalSnapScrolling::TargetScale(float distance) const {
     const float reach = scaleOffset * static_cast<float>(panOffset);
     // At a page's resting place the ratio is taken at its limit, not as 0 / 0 or a division by 0.
     const float ratio = distance > 0 ? reach / distance
-                                     : (reach > 0 ? std::numeric_limits<float>::max() : (reach < 0 ? -std::numeric_limits<float>::max() : 0.0f));
+                                     : (reach > 0 ? std::numeric_limits<float>::max()
+                                                  : (reach < 0 ? -std::numeric_limits<float>::max() : 0.0f));
     return Engine::Clamp(ratio, MinScale, MaxScale) + 0.3f;
 }
 
@@ -111,7 +113,8 @@ void HorizontalSnapScrolling::PhysicsStep() {
         Engine::Transform& page = instPans[i]->GetTransform();
         const float target = TargetScale(distance);
         const Engine::Vector3 scale = page.LocalScale();
-        pansScale[i] = {SmoothStep(scale.x, target, scaleSpeed * dt), SmoothStep(scale.y, target, scaleSpeed * dt)};
+        pansScale[i] = {SmoothStep(scale.x, target, scaleSpeed * dt),
+                        SmoothStep(scale.y, target, scaleSpeed * dt)};
         page.SetLocalScale({pansScale[i].x, pansScale[i].y, 0});
     }
 

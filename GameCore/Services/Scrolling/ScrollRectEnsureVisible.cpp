@@ -47,9 +47,8 @@ void ScrollRectEnsureVisible::Reset() {
 Engine::Vector3 ScrollRectEnsureVisible::GetWidgetWorldPoint(Engine::RectTransform* target) {
     Engine::RectTransform& rect = Checked(target);
     const Engine::Vector2 pivot = rect.Pivot(), size = rect.Size();
-    const Engine::Vector3 local =
-        rect.GetTransform().LocalPosition() +
-        Engine::Vector3((0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0);
+    const Engine::Vector3 local = rect.GetTransform().LocalPosition() +
+                                  Engine::Vector3((0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0);
     Engine::Transform* parent = rect.GetTransform().Parent();
     return parent ? parent->TransformPoint(local) : local;
 }

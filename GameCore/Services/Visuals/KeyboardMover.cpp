@@ -17,7 +17,9 @@ KeyboardMover::MoveAxis::operator float() const {
 
 void KeyboardMover::Describe(Engine::Type<KeyboardMover>& type) {
     using Self = KeyboardMover;
-    type.Field("MoveRate", &Self::MoveRate).Field("Horizontal", &Self::Horizontal).Field("Vertical", &Self::Vertical);
+    type.Field("MoveRate", &Self::MoveRate)
+        .Field("Horizontal", &Self::Horizontal)
+        .Field("Vertical", &Self::Vertical);
 }
 
 void KeyboardMover::EveryFrame() {

@@ -15,7 +15,10 @@ void SliderSetter::EveryFrame() {
 
 void ImageFillSetter::Describe(Engine::Type<ImageFillSetter>& type) {
     using Self = ImageFillSetter;
-    type.Field("Variable", &Self::Variable).Field("Min", &Self::Min).Field("Max", &Self::Max).Field("Image", &Self::Image);
+    type.Field("Variable", &Self::Variable)
+        .Field("Min", &Self::Min)
+        .Field("Max", &Self::Max)
+        .Field("Image", &Self::Image);
 }
 
 void ImageFillSetter::EveryFrame() {

@@ -31,7 +31,8 @@ void InputFieldEmptyValidator::Enabled() {
 }
 
 void InputFieldEmptyValidator::Disabled() {
-    if (_inputField) _inputField->OnValueChanged().RemoveListener(this, &InputFieldEmptyValidator::OnTextChanged);
+    if (_inputField)
+        _inputField->OnValueChanged().RemoveListener(this, &InputFieldEmptyValidator::OnTextChanged);
 }
 
 void InputFieldEmptyValidator::OnTextChanged(std::string text) {
@@ -60,7 +61,8 @@ void InputFieldToStringVarible::Enabled() {
 }
 
 void InputFieldToStringVarible::Disabled() {
-    if (_inputField) _inputField->OnValueChanged().RemoveListener(this, &InputFieldToStringVarible::OnTextChanged);
+    if (_inputField)
+        _inputField->OnValueChanged().RemoveListener(this, &InputFieldToStringVarible::OnTextChanged);
 }
 
 void InputFieldToStringVarible::OnTextChanged(std::string text) {

@@ -76,7 +76,8 @@ void TabsButtonsController::Describe(Engine::Type<TabsButtonsController>& type) 
 }
 
 bool TabsButtonsController::Holds(const TabButton* tab) const {
-    return std::any_of(tabs.begin(), tabs.end(), [tab](const Engine::Ref<TabButton>& t) { return t.Get() == tab; });
+    return std::any_of(tabs.begin(), tabs.end(),
+                       [tab](const Engine::Ref<TabButton>& t) { return t.Get() == tab; });
 }
 
 void TabsButtonsController::Trace(const char* format, TabButton* tab) const {

@@ -24,6 +24,8 @@ public:
     void SetActive(bool value);
     void Select();
     void DeSelect();
+    WiredEvent& OnSelect() { return onSelect; }
+    WiredEvent& OnDeSelect() { return onDeSelect; }
 
     void PointerClick(Engine::PointerEventData& event) override;
     void Enabled() override;
