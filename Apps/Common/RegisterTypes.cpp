@@ -8,9 +8,15 @@
 #include "GameCore/Foundation/Sets/RegisterSetTypes.h"
 #include "GameCore/Foundation/Transforms/RegisterTransformTypes.h"
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
+#include "GameCore/Services/Animation/RegisterAnimationTypes.h"
+#include "GameCore/Services/Audio/RegisterAudioTypes.h"
+#include "GameCore/Services/Authoring/RegisterAuthoringTypes.h"
 #include "GameCore/Services/Conditions/RegisterConditionTypes.h"
-#include "GameCore/Services/Scrolling/RegisterScrollingTypes.h"
+#include "GameCore/Services/Downloads/RegisterDownloadTypes.h"
+#include "GameCore/Services/Localization/RegisterLocalizationTypes.h"
 #include "GameCore/Services/ScrollLists/RegisterScrollListTypes.h"
+#include "GameCore/Services/Scrolling/RegisterScrollingTypes.h"
+#include "GameCore/Services/Sound/RegisterSoundTypes.h"
 #include "GameCore/Services/Visuals/RegisterVisualTypes.h"
 #include "GameCore/Services/Widgets/RegisterWidgetTypes.h"
 #include "QuestEngine/RegisterQuestEngineTypes.h"
@@ -29,10 +35,16 @@ void RegisterAllTypes() {
         GameCore::RegisterDebugTypes();
         GameCore::RegisterEventTypes();
         GameCore::RegisterConditionTypes();
+        GameCore::RegisterAudioTypes();
+        GameCore::RegisterAnimationTypes();
+        GameCore::RegisterDownloadTypes();
+        GameCore::RegisterLocalizationTypes();
+        GameCore::RegisterSoundTypes();
         GameCore::RegisterWidgetTypes();
         GameCore::RegisterScrollListTypes();
         GameCore::RegisterScrollingTypes();
         GameCore::RegisterVisualTypes();
+        GameCore::RegisterAuthoringTypes();
         QuestEngine::RegisterQuestEngineTypes();
         return true;
     }();

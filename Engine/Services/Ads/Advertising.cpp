@@ -10,6 +10,7 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Types/Register.h"
+#include "Engine/UI/Label.h"
 
 namespace Engine {
 
@@ -164,6 +165,7 @@ void Advertising::Open(int adType) {
         auto& card = Runtime::Current().Assets().Load<Template>("Engine/AdCard");
         _card = &Runtime::Current().Instantiate(card.Root());
         _cardMade = true;
+        ShowCountdown();
     } catch (const std::exception& e) {
         // The ad still runs its course unseen, so offers behave as with a card.
         Log::Error(std::string("the advertisement card could not be shown: ") + e.what());
@@ -192,7 +194,18 @@ void Advertising::Advance(float seconds) {
         Finish(false);
         return;
     }
-    if (_shownSeconds >= cardSeconds) Finish(true);
+    if (_shownSeconds >= cardSeconds) {
+        Finish(true);
+        return;
+    }
+    ShowCountdown();
+}
+
+void Advertising::ShowCountdown() {
+    Entity* card = _card.Get();
+    Entity* line = card ? card->Find("Panel/Countdown") : nullptr;
+    Label* label = line ? line->GetComponent<Label>() : nullptr;
+    if (label) label->SetText("Closes in " + std::to_string(SecondsLeft()));
 }
 
 void Advertising::Loaded(Format& format) {

@@ -80,6 +80,7 @@ private:
 
     void Attach();
     void Advance(float seconds);
+    void ShowCountdown();
     void Open(int adType);
     void Finish(bool watched);
     void Loaded(Format& format);

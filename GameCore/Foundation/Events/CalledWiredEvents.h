@@ -3,6 +3,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Types/Type.h"
+#include "Engine/UI/PointerEvents.h"
 #include "GameCore/Foundation/Events/WiredEvents.h"
 
 namespace GameCore {
@@ -29,10 +30,12 @@ private:
 };
 
 /// Answers a click on its interface element: the plain event, then the one that passes the entity.
-class OnClickWiredEvent : public Engine::Component {
+class OnClickWiredEvent : public Engine::Component, public Engine::IPointerClick {
 public:
     static void Describe(Engine::Type<OnClickWiredEvent>& type);
     void OnPointerClick();
+    /// A click on the interface element of this entity.
+    void PointerClick(Engine::PointerEventData&) override { OnPointerClick(); }
 
 private:
     WiredEvent _onClick;

@@ -5,6 +5,7 @@
 #include "Engine/Core/Entity.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics/Collision.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/Values/Math.h"
 #include "GameCore/Foundation/Events/GameEvent.h"
 #include "GameCore/Foundation/Events/GameEventListenerFloat.h"
@@ -27,6 +28,8 @@ using GameEventListenerGameEvent = TypedGameEventListener<GameEvent*>;
 using GameEventEntity = TypedGameEvent<Engine::Entity*>;
 using GameEventEntityEntity = TypedGameEvent<Engine::Entity*, Engine::Entity*>;
 using GameEventListenerEntityEntity = TypedGameEventListener<Engine::Entity*, Engine::Entity*>;
+using GameEventGraphic = TypedGameEvent<Engine::Graphic*>;
+using GameEventListenerGraphic = TypedGameEventListener<Engine::Graphic*>;
 using GameEventInt = TypedGameEvent<int>;
 using GameEventString = TypedGameEvent<std::string>;
 using GameEventListenerString = TypedGameEventListener<std::string>;

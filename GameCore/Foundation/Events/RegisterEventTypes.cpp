@@ -31,6 +31,8 @@ void RegisterEventTypes() {
     Register<GameEventListenerEntity>("GameCore.GameEventListenerEntity");
     Register<GameEventEntityEntity>("GameCore.GameEventEntityEntity");
     Register<GameEventListenerEntityEntity>("GameCore.GameEventListenerEntityEntity");
+    Register<GameEventGraphic>("GameCore.GameEventGraphic");
+    Register<GameEventListenerGraphic>("GameCore.GameEventListenerGraphic");
     Register<GameEventInt>("GameCore.GameEventInt");
     Register<GameEventListernerInt>("GameCore.GameEventListernerInt");
     Register<GameEventString>("GameCore.GameEventString");

@@ -71,4 +71,20 @@ float DistanceTo(const Engine::Transform& transform, const Engine::Transform& ot
     return Engine::Distance(transform.Position(), other.Position());
 }
 
+void SetRect(Engine::RectTransform& rectTransform, float left, float top, float right, float bottom) {
+    const glm::vec2 offsetMin(left, bottom);
+    const glm::vec2 offsetMax(-right, -top);
+    const glm::vec2 size = offsetMax - offsetMin;
+    rectTransform.SetSizeDelta(size);
+    rectTransform.SetAnchoredPosition(offsetMin + size * rectTransform.Pivot());
+}
+
+void SetRect(Engine::RectTransform& rectTransform, float all) {
+    SetRect(rectTransform, all, all, all, all);
+}
+
+void SetFullSizeOfParent(Engine::RectTransform& rectTransform, glm::vec2 anchoredPosition) {
+    rectTransform.SetFullSizeOfParent(anchoredPosition);
+}
+
 }  // namespace GameCore::EngineExtensions

@@ -8,6 +8,7 @@
 #include "Engine/Core/Entity.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Flow/Routine.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace GameCore::EngineExtensions {
 
@@ -33,6 +34,13 @@ T& GetOrAddComponent(Engine::Component& component) {
 /// The same as Tools::DelayAction.
 Engine::RoutineHandle DelayAction(Engine::Component& component, float timeDelay,
                                   std::function<void()> action);
+/// Places the rectangle by its edges' offsets from its anchors: the lower left corner (left, bottom)
+/// in, the upper right (right, top) in; with stretched anchors that is a margin on each side.
+void SetRect(Engine::RectTransform& rectTransform, float left, float top, float right, float bottom);
+void SetRect(Engine::RectTransform& rectTransform, float all);
+/// Stretches over the whole parent, with the given anchored position.
+void SetFullSizeOfParent(Engine::RectTransform& rectTransform, glm::vec2 anchoredPosition);
+
 /// Runs on the host a tween from startValue to endValue over duration seconds of scaled time: each
 /// frame the value is logged and handed to action; after the end is passed one frame goes by, then
 /// the end value comes exactly, and onComplete is called the frame after that.

@@ -1,5 +1,7 @@
 #include "GameCore/Foundation/Utilities/Tools.h"
 
+#include <cmath>
+
 #include "Engine/Core/Asset.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Runtime/Runtime.h"
@@ -136,6 +138,27 @@ void SetBool(std::string_view HashKey, bool value) {
 
 bool GetBool(std::string_view HashKey, bool deafultValue) {
     return Engine::Runtime::Current().GetSettings().GetInt(HashKey, deafultValue ? 1 : 0) == 1;
+}
+
+Engine::Image GetTextureFromSprite(Engine::Sprite& sprite) {
+    const Engine::Image& source = *sprite.Picture();
+    const Engine::Rect part = sprite.PixelRect();
+    Engine::Image copy;
+    copy.width = static_cast<int>(std::ceil(part.width));
+    copy.height = static_cast<int>(std::ceil(part.height));
+    copy.pixels.assign(static_cast<size_t>(copy.width) * copy.height * 4, 0);
+    // The part is measured from the picture's lower left; an Image's rows run from the top.
+    const int left = static_cast<int>(part.x);
+    const int top = source.height - static_cast<int>(part.y) - copy.height;
+    for (int y = 0; y < copy.height; ++y) {
+        for (int x = 0; x < copy.width; ++x) {
+            const int sx = left + x, sy = top + y;
+            if (sx < 0 || sy < 0 || sx >= source.width || sy >= source.height) continue;
+            std::copy_n(&source.pixels[(static_cast<size_t>(sy) * source.width + sx) * 4], 4,
+                        &copy.pixels[(static_cast<size_t>(y) * copy.width + x) * 4]);
+        }
+    }
+    return copy;
 }
 
 }  // namespace GameCore::Tools

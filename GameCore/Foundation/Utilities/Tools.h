@@ -10,6 +10,8 @@
 #include "Engine/Core/Entity.h"
 #include "Engine/Data/Enums.h"
 #include "Engine/Flow/Routine.h"
+#include "Engine/Render/Image.h"
+#include "Engine/UI/Sprite.h"
 #include "Engine/Values/Color.h"
 #include "Engine/Values/Format.h"
 #include "GameCore/Foundation/Debug/DebugStringExtensions.h"
@@ -75,6 +77,9 @@ Engine::RoutineHandle DelayAction(Engine::Component& component, float timeDelay,
                                   std::function<void()> action);
 /// Waits timeDelay seconds of scaled time (a time scale of 0 holds it), then calls the action.
 Engine::Routine DelayRoutine(float timeDelay, std::function<void()> action);
+
+/// A new picture of the sprite's part of its picture, its size rounded up to whole pixels.
+Engine::Image GetTextureFromSprite(Engine::Sprite& sprite);
 
 /// The text in a colour tag whose colour stands between double quotation marks.
 std::string LogTextInColor(std::string_view text, const Engine::Color& color);

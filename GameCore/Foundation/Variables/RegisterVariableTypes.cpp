@@ -2,6 +2,7 @@
 
 #include "Engine/Types/Register.h"
 #include "GameCore/Foundation/Variables/DateTimeVariable.h"
+#include "GameCore/Foundation/Variables/RectTransformVariable.h"
 #include "GameCore/Foundation/Variables/References.h"
 #include "GameCore/Foundation/Variables/RigidbodyVariable.h"
 #include "GameCore/Foundation/Variables/TimeSpanVariable.h"
@@ -24,6 +25,7 @@ void RegisterVariableTypes() {
     Register<SavableVariable<Engine::Vector3>>("GameCore.SavableVariable<Vector3>");
     Register<SavableVariable<Engine::Ref<Engine::Transform>>>("GameCore.SavableVariable<Transform>");
     Register<SavableVariable<Engine::Ref<Engine::Rigidbody>>>("GameCore.SavableVariable<Rigidbody>");
+    Register<SavableVariable<Engine::Ref<Engine::RectTransform>>>("GameCore.SavableVariable<RectTransform>");
 
     Register<CustomDateTime>("GameCore.CustomDateTime");
     Register<CustomTimeSpan>("GameCore.CustomTimeSpan");
@@ -37,6 +39,7 @@ void RegisterVariableTypes() {
     Register<Vector3Variable>("GameCore.Vector3Variable");
     Register<TransformVariable>("GameCore.TransformVariable");
     Register<RigidbodyVariable>("GameCore.RigidbodyVariable");
+    Register<RectTransformVariable>("GameCore.RectTransformVariable");
 
     Register<BoolReference>("GameCore.BoolReference");
     Register<IntReference>("GameCore.IntReference");
@@ -45,9 +48,11 @@ void RegisterVariableTypes() {
     Register<ColorReference>("GameCore.ColorReference");
     Register<Vector3Reference>("GameCore.Vector3Reference");
     Register<TransformReference>("GameCore.TransformReference");
+    Register<RectTransformReference>("GameCore.RectTransformReference");
 
     Register<TransformVariableSetter>("GameCore.TransformVariableSetter");
     Register<RigidbodyVariableSetter>("GameCore.RigidbodyVariableSetter");
+    Register<RectTransformVariableSetter>("GameCore.RectTransformVariableSetter");
     FloatVariableValueChangerInIntervalTime::RegisterAs("GameCore.FloatVariableValueChangerInIntervalTime");
     IntVariableValueChangerInIntervalTime::RegisterAs("GameCore.IntVariableValueChangerInIntervalTime");
 }

@@ -9,6 +9,7 @@
 #include "Engine/Render/Shapes.h"
 #include "Engine/Render/Sun.h"
 #include "Engine/Render/Terrain/Terrain.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/Values/Math.h"
 #include "Tests/Support/DrawingTest.h"
 
@@ -69,6 +70,53 @@ TEST_F(IslandRenderTest, SkyAboveGroundInTheMiddleAndSeaAroundTheIsland) {
     EXPECT_GT(sea.b, sea.g);
     EXPECT_GT(renderer->LastFrame().triangles, 15000) << "the island and the woods are drawn";
     EXPECT_LT(renderer->LastFrame().triangles, 70000) << "within the budget of the software renderer";
+}
+
+/// How many pixels of the box differ clearly between two pictures of one view.
+int changedPixels(const Engine::Image& a, const Engine::Image& b, Engine::Rect box) {
+    int changed = 0;
+    for (int y = std::max(0, static_cast<int>(box.y));
+         y < std::min(a.height, static_cast<int>(box.y + box.height)); ++y) {
+        for (int x = std::max(0, static_cast<int>(box.x));
+             x < std::min(a.width, static_cast<int>(box.x + box.width)); ++x) {
+            const Engine::Color p = a.At(x, y), q = b.At(x, y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.15f) ++changed;
+        }
+    }
+    return changed;
+}
+
+TEST_F(IslandRenderTest, TheOpeningViewShowsSkyGroundTheAlpacaAndTheInterface) {
+    // Back to the game's own camera behind the alpaca.
+    camera->GetTransform().SetLocalPosition({0, 0, 0});
+    camera->GetTransform().SetLocalRotation(Engine::QuaternionIdentity());
+    for (int i = 0; i < 30; ++i)
+        _runtime->Frame(1.0f / 60.0f);
+    const Engine::Image image = Draw();
+    const Engine::Color sky = image.At(image.width / 2, 3);
+    EXPECT_GT(sky.b, sky.r) << "sky above";
+    const Engine::Color ground = image.At(image.width * 4 / 5, image.height * 6 / 10);
+    EXPECT_LT(ground.b, ground.g) << "ground below";
+
+    // The alpaca: what its place shows changes when it is taken away.
+    Engine::Entity& alpaca = *_runtime->ActiveScene().Find("/Alpaca");
+    const glm::vec3 body =
+        camera->WorldToScreenPoint(alpaca.GetTransform().Position() + glm::vec3(0, 0.9f, 0));
+    ASSERT_GT(body.z, 0);
+    const Engine::Rect around{body.x - 40, image.height - body.y - 40, 80, 80};
+    alpaca.SetActive(false);
+    const Engine::Image without = Draw();
+    alpaca.SetActive(true);
+    EXPECT_GT(changedPixels(image, without, around), 600) << "the alpaca is drawn where it stands";
+
+    // A label of the interface: its letters are drawn over the panel.
+    Engine::Entity& text = *_runtime->ActiveScene().Find("/Controls/Hint/Text");
+    const Engine::Rect line = text.GetComponent<Engine::RectTransform>()->ScreenRect();
+    const Engine::Rect inImage{line.x, image.height - line.y - line.height, line.width, line.height};
+    text.SetActive(false);
+    const Engine::Image unlabelled = Draw();
+    text.SetActive(true);
+    EXPECT_GT(changedPixels(image, unlabelled, inImage), 300) << "the hint's letters are drawn";
 }
 
 TEST_F(IslandRenderTest, TheSecondIslandShowsAcrossTheSeaWithItsOwnShore) {

@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Scene.h"
 #include "Engine/Services/Ads/Advertising.h"
+#include "Engine/UI/Label.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/LogGuard.h"
 
@@ -51,7 +52,14 @@ using Heard = std::vector<std::string>;
 class AdvertisingTest : public EngineTest {
 protected:
     AdvertisingTest() {
-        Write("Engine/AdCard.yaml", "entity: {name: AdCard}\n");
+        Write("Engine/AdCard.yaml", R"(entity:
+  name: AdCard
+  components: [{Canvas: {}}]
+  children:
+    - name: Panel
+      children:
+        - {name: Countdown, components: [{Label: {}}]}
+)");
         Write("Scenes/Main.yaml", "entities: []\n");
         Start().LoadScene("Main");
         ads = &Engine::Advertising::Current();
@@ -60,6 +68,9 @@ protected:
         ads->SetRewardedVideoCallbacks(&receiver);
     }
     bool CardShown() { return Engine().ActiveScene().Find("/AdCard") != nullptr; }
+    std::string Countdown() {
+        return Engine().ActiveScene().Find("/AdCard/Panel/Countdown")->GetComponent<Engine::Label>()->Text();
+    }
 
     LogGuard log;
     Receiver receiver;
@@ -78,8 +89,11 @@ TEST_F(AdvertisingTest, ARewardedVideoWatchedToTheEndIsReportedFinishedAndLoadsA
     EXPECT_EQ(ads->SecondsLeft(), 3);
     Frames(2);
     EXPECT_TRUE(CardShown());
+    EXPECT_EQ(Countdown(), "Closes in 3");
+    Frames(120);
+    EXPECT_EQ(Countdown(), "Closes in 1");
     EXPECT_FALSE(ads->IsLoaded(Engine::AdType::RewardedVideo));
-    Frames(179);
+    Frames(59);
     EXPECT_EQ(receiver.heard,
               (Heard{"video loaded", "video shown", "video finished 1 Reward", "video closed watched"}));
     Frames(1);

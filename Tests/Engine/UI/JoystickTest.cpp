@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Engine/UI/Joystick.h"
 #include "Engine/UI/RectTransform.h"
 #include "Tests/Engine/UI/InterfaceTest.h"
@@ -62,6 +64,20 @@ TEST_F(JoystickTest, APressOutsideTheStickMovesNothing) {
     EXPECT_EQ(stick.Vertical(), 0);
     EXPECT_FALSE(stick.IsHeld());
     Lift({200, 260});
+}
+
+TEST_F(JoystickTest, TheShippedStickStandsLowerLeftAndReadsAPull) {
+    std::filesystem::copy(std::filesystem::path(ALPACA_SOURCE_DIR) / "Resources" / "Interface",
+                          Resources() / "Interface", std::filesystem::copy_options::recursive);
+    StartScene("entities:\n  - name: Hud\n    template: $Interface/StickCanvas\n", {1280, 720});
+    Engine::Joystick& stick = Get<Engine::Joystick>("/Hud/Stick");
+    const Engine::Rect base = Get<Engine::RectTransform>("/Hud/Stick").ScreenRect();
+    EXPECT_LT(base.Max().x, 1280 / 3) << "lower left";
+    EXPECT_LT(base.Max().y, 720 / 2);
+    Press(base.Center());
+    Move(base.Center() + glm::vec2(-base.width, 0));
+    EXPECT_FLOAT_EQ(stick.Horizontal(), -1);
+    Lift(base.Center());
 }
 
 }  // namespace

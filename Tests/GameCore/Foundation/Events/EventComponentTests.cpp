@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Input/Input.h"
+#include "Engine/UI/Interface.h"
+
+#include "Engine/Input/Input.h"
 #include "Engine/Log/LogCapture.h"
 #include "GameCore/Foundation/Events/AnimatorCallAnimationEvents.h"
 #include "GameCore/Foundation/Events/CalledWiredEvents.h"
@@ -162,6 +165,30 @@ assets:
     At("/E").GetComponent<GameCore::WiredEventRaiser>()->Invoke();
     EXPECT_EQ(Take(), (Strings{"E:click", "E:E", "E:jump", "E:step", "E:shared"}))
         << "the first entry of a name wins; an unknown name does nothing";
+}
+
+TEST_F(EventComponentTest, AClickOnTheInterfaceElementRaisesTheClickEvents) {
+    Run(R"(
+  - name: Canvas
+    components: [{Canvas: {}}]
+    children:
+      - name: Tile
+        components:
+          - RectTransform: {sizeDelta: [200, 200]}
+          - Image: {}
+          - Recorder: {}
+          - OnClickWiredEvent: {_onClick: [)" +
+        Say("click") + R"(]}
+)");
+    Engine::Interface::SetScreenSize({1920, 1080});
+    Frames(1);
+    for (glm::vec2 at : {glm::vec2(100, 100), glm::vec2(960, 540)}) {
+        Engine::Input::MouseDown(Engine::MouseButton::Left, at);
+        Frames(1);
+        Engine::Input::MouseUp(Engine::MouseButton::Left, at);
+        Frames(2);
+    }
+    EXPECT_EQ(Take(), (Strings{"Tile:click"}));
 }
 
 TEST_F(EventComponentTest, PauseEventsAndTheirGrowingLog) {

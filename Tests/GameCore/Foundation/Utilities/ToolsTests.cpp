@@ -2,6 +2,7 @@
 
 #include "Engine/Data/Enums.h"
 #include "Engine/Types/Register.h"
+#include "Engine/UI/Interface.h"
 #include "GameCore/Foundation/Utilities/EngineExtensions.h"
 #include "GameCore/Foundation/Utilities/ReflectiveEnumerator.h"
 #include "GameCore/Foundation/Utilities/Tools.h"
@@ -130,6 +131,52 @@ TEST_F(ToolsTest, EnumerationsAndSubclassesComeFromTheTables) {
     auto made = RE::GetEnumerableOfType<Shape>();
     ASSERT_EQ(made.size(), 2u);
     EXPECT_NE(dynamic_cast<Circle*>(made[1].get()), nullptr);
+}
+
+TEST_F(ToolsTest, ASpritesPartBecomesAPictureOfItsOwn) {
+    Engine::Image picture;
+    picture.width = 4;
+    picture.height = 4;
+    for (int i = 0; i < 16; ++i)
+        picture.pixels.insert(picture.pixels.end(), {static_cast<uint8_t>(i), 0, 0, 255});
+    std::filesystem::create_directories(Resources() / "Interface");
+    Engine::SavePng(picture, Resources() / "Interface" / "Sheet.png");
+    Write("Interface/Part.yaml", "Engine.Sprite: {path: Interface/Sheet.png, rect: [1, 0, 2, 3]}\n");
+    Start();
+    Engine::Image part =
+        Tools::GetTextureFromSprite(Engine().Assets().Load<Engine::Sprite>("Interface/Part"));
+    ASSERT_EQ(part.width, 2);
+    ASSERT_EQ(part.height, 3);
+    // The part's top row is the picture's second row from the top, from its second column.
+    EXPECT_EQ(part.pixels[0], 5);
+    EXPECT_EQ(part.pixels[(2 * 2 + 1) * 4], 14);
+}
+
+TEST_F(ToolsTest, SetRectPlacesTheEdgesByTheirOffsets) {
+    Write("Scenes/Main.yaml", R"(
+entities:
+  - name: Canvas
+    components: [{Canvas: {}}]
+    children:
+      - name: Panel
+        components: [{RectTransform: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], sizeDelta: [1000, 600]}}]
+        children:
+          - name: Inner
+            components: [{RectTransform: {anchorMin: [0, 0], anchorMax: [1, 1], pivot: [0.2, 0.7]}}]
+)");
+    Start().LoadScene("Main");
+    Engine::Interface::SetScreenSize({1920, 1080});
+    auto& inner = *At("/Canvas/Panel/Inner").GetComponent<Engine::RectTransform>();
+    GameCore::EngineExtensions::SetRect(inner, 10, 20, 30, 40);
+    Frames(1);
+    const Engine::Rect rect = inner.ScreenRect();
+    EXPECT_NEAR(rect.x, 10, 1e-3f);
+    EXPECT_NEAR(rect.y, 40, 1e-3f);
+    EXPECT_NEAR(rect.width, 960, 1e-3f);
+    EXPECT_NEAR(rect.height, 540, 1e-3f);
+    GameCore::EngineExtensions::SetRect(inner, 0);
+    Frames(1);
+    EXPECT_NEAR(inner.ScreenRect().width, 1000, 1e-3f);
 }
 
 }  // namespace

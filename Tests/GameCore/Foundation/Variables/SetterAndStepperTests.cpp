@@ -8,6 +8,7 @@
 #include "GameCore/Foundation/Variables/FloatVariable.h"
 #include "GameCore/Foundation/Variables/IntVariable.h"
 #include "GameCore/Foundation/Variables/JsonText.h"
+#include "GameCore/Foundation/Variables/RectTransformVariable.h"
 #include "GameCore/Foundation/Variables/RigidbodyVariable.h"
 #include "GameCore/Foundation/Variables/TransformVariable.h"
 #include "Tests/Engine/Core/Probe.h"
@@ -77,6 +78,29 @@ entities:
     alpaca.SetActive(false);
     EXPECT_FALSE(body.Value());
     EXPECT_FALSE(Stored().HasKey("Body"));
+}
+
+TEST_F(SetterAndStepperTest, ARectTransformReachedThroughItsVariableMovesByItsAnchoredPosition) {
+    Write("Data/Screen.yaml", "assets:\n  Coins: {RectTransformVariable: {}}\n");
+    Write("Scenes/Main.yaml", R"(
+entities:
+  - name: Canvas
+    components: [{Canvas: {}}]
+    children:
+      - name: Counter
+        components:
+          - RectTransform: {anchoredPosition: [10, 20]}
+          - RectTransformVariableSetter: {variable: $Data/Screen/Coins}
+)");
+    Start().LoadScene("Main");
+    GameCore::RectTransformReference target;
+    EXPECT_THROW(target.AnchoredPosition(), Engine::DeadReference);
+    target.UseConstant = false;
+    target.Variable = &Load<GameCore::RectTransformVariable>("Data/Screen/Coins");
+    EXPECT_EQ(target.AnchoredPosition(), glm::vec2(10, 20));
+    target.SetAnchoredPosition({-5, 7});
+    auto* counter = Engine().ActiveScene().Find("/Canvas/Counter")->GetComponent<Engine::RectTransform>();
+    EXPECT_EQ(counter->AnchoredPosition(), glm::vec2(-5, 7));
 }
 
 TEST_F(SetterAndStepperTest, StepsKeepTheAuthoredDirectionsAndRaiseTheEventAtTheTarget) {
