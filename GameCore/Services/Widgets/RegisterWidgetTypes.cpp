@@ -2,6 +2,7 @@
 
 #include "Engine/Types/Register.h"
 #include "GameCore/Services/Widgets/CanvasWolrdCameraSetter.h"
+#include "GameCore/Services/Widgets/ContentButton.h"
 #include "GameCore/Services/Widgets/GraphicsChangers.h"
 #include "GameCore/Services/Widgets/InputFieldBinders.h"
 #include "GameCore/Services/Widgets/IntTextSetters.h"
@@ -29,6 +30,7 @@ void RegisterWidgetTypes() {
     Register<TabsButtonsController>("GameCore.TabsButtonsController");
     Register<TabButton>("GameCore.TabButton");
 
+    Register<ContentButton>("GameCore.ContentButton");
     Register<GraphicsChnager>("GameCore.GraphicsChnager");
     Register<GraphicsColorChnager>("GameCore.GraphicsColorChnager");
     Register<InputFieldEmptyValidator>("GameCore.InputFieldEmptyValidator");

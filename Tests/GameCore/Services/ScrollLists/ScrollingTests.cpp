@@ -60,7 +60,8 @@ TEST_F(ScrollingTest, PagesFollowEachOtherAlongTheChosenWayWithTheGapBetween) {
         StartScene(ListScene(c.settings));
         EXPECT_EQ(Content().SizeDelta(), c.contentSize);
         EXPECT_FLOAT_EQ(Content().AnchoredPosition().x, c.contentX);
-        EXPECT_EQ(Get<Engine::RectTransform>("/Canvas/A/Content/Page_0").AnchoredPosition(), Engine::Vector2(0, 0));
+        EXPECT_EQ(Get<Engine::RectTransform>("/Canvas/A/Content/Page_0").AnchoredPosition(),
+                  Engine::Vector2(0, 0));
         for (int i = 1; i < 3; ++i) {
             const Engine::Vector3 step = PageAt(i) - PageAt(i - 1);
             EXPECT_EQ(Engine::Vector2(step.x, step.y), c.step) << "page " << i;
@@ -70,7 +71,8 @@ TEST_F(ScrollingTest, PagesFollowEachOtherAlongTheChosenWayWithTheGapBetween) {
 }
 
 TEST_F(ScrollingTest, AVerticalListStartsItsContentByHalfTheContentAgainstHalfTheView) {
-    StartScene(ListScene("{templateRectTransform: ../Page, panCount: 3, panOffset: 10, direction: Vertical}"));
+    StartScene(
+        ListScene("{templateRectTransform: ../Page, panCount: 3, panOffset: 10, direction: Vertical}"));
     // 340 high content, 300 high view, stepping downwards.
     EXPECT_FLOAT_EQ(Content().AnchoredPosition().y, -340 * 0.5f + 300 * 0.5f);
     const Engine::ScrollRect& view = Get<Engine::ScrollRect>("/Canvas/A");

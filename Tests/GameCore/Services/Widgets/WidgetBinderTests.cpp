@@ -12,6 +12,7 @@
 #include "GameCore/Foundation/Variables/BoolVariable.h"
 #include "GameCore/Foundation/Variables/IntVariable.h"
 #include "GameCore/Foundation/Variables/StringVariable.h"
+#include "GameCore/Services/Widgets/ContentButton.h"
 #include "GameCore/Services/Widgets/GraphicsChangers.h"
 #include "GameCore/Services/Widgets/InputFieldBinders.h"
 #include "GameCore/Services/Widgets/ToggleBoolVariable.h"
@@ -33,6 +34,12 @@ assets:
   Fulls: {IntVariable: {}}
   IsEmpty: {BoolVariable: {}}
   NotEmpty: {BoolVariable: {}}
+)");
+        Write("Data/LocalizationManager.yaml", R"(
+GameCore.LocalizationManager:
+  Languges: [English]
+  keys: [{key: Play, index: 0}, {key: Go, index: 1}]
+  translations: [{Lang: English, Items: [Play, Go]}]
 )");
         StartScene(R"(
 entities:
@@ -66,6 +73,14 @@ entities:
           - {name: Shown, components: [{RectTransform: {}}, {Image: {}}]}
           - {name: Kept, components: [{RectTransform: {}}, {Image: {}}]}
           - {name: Hidden, active: false, components: [{RectTransform: {}}, {Image: {}}]}
+      - name: Press
+        components:
+          - RectTransform: {}
+          - Image: {}
+          - Button: {}
+          - ContentButton: {textCompnent: Caption}
+        children:
+          - {name: Caption, components: [{RectTransform: {}}, {Label: {}}, {LocalizeUIText: {Id: Play}}]}
       - name: Float
         components:
           - RectTransform: {}
@@ -124,6 +139,27 @@ TEST_F(WidgetBinderTest, ColourChangersPaintTheirListsAndGatherOnlyActiveGraphic
     EXPECT_EQ(Get<Engine::UIImage>("/Canvas/Painted/Shown").GetColor(), green);
     EXPECT_NE(Get<Engine::UIImage>("/Canvas/Painted/Kept").GetColor(), green);
     EXPECT_NE(Get<Engine::UIImage>("/Canvas/Painted/Hidden").GetColor(), green);
+}
+
+TEST_F(WidgetBinderTest, AButtonFaceReachesTheCaptionItsColourItsKeyAndThePress) {
+    auto& face = Get<GameCore::ContentButton>("/Canvas/Press");
+    Frames(1);
+    EXPECT_EQ(face.text(), "Play");
+    face.SetTextLocalizationID("Go");
+    EXPECT_EQ(face.textLocalizationID(), "Go");
+    EXPECT_EQ(Get<Engine::Label>("/Canvas/Press/Caption").Text(), "Go");
+    face.SetTextColor(Engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(face.textColor(), Engine::Color(1, 0, 0, 1));
+    int clicks = 0;
+    face.onClick().AddListener(&face, [&clicks] { ++clicks; });
+    face.SetInteractable(false);
+    face.button()->Press();
+    EXPECT_EQ(clicks, 0);
+    face.SetInteractable(true);
+    face.button()->Press();
+    EXPECT_EQ(clicks, 1);
+    face.SetActive(false);
+    EXPECT_FALSE(At("/Canvas/Press").ActiveSelf());
 }
 
 TEST_F(WidgetBinderTest, AFloatingNumberRisesAndFadesInFromItsStartEachTime) {
