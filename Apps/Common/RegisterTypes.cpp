@@ -13,7 +13,10 @@
 #include "GameCore/Services/Authoring/RegisterAuthoringTypes.h"
 #include "GameCore/Services/Conditions/RegisterConditionTypes.h"
 #include "GameCore/Services/Downloads/RegisterDownloadTypes.h"
+#include "GameCore/Services/InterfaceParticles/RegisterInterfaceParticleTypes.h"
 #include "GameCore/Services/Localization/RegisterLocalizationTypes.h"
+#include "GameCore/Services/Popups/RegisterPopupTypes.h"
+#include "GameCore/Services/SceneLoading/RegisterSceneLoadingTypes.h"
 #include "GameCore/Services/ScrollLists/RegisterScrollListTypes.h"
 #include "GameCore/Services/Scrolling/RegisterScrollingTypes.h"
 #include "GameCore/Services/Sound/RegisterSoundTypes.h"
@@ -40,9 +43,12 @@ void RegisterAllTypes() {
         GameCore::RegisterDownloadTypes();
         GameCore::RegisterLocalizationTypes();
         GameCore::RegisterSoundTypes();
+        GameCore::RegisterSceneLoadingTypes();
+        GameCore::RegisterPopupTypes();
         GameCore::RegisterWidgetTypes();
         GameCore::RegisterScrollListTypes();
         GameCore::RegisterScrollingTypes();
+        GameCore::RegisterInterfaceParticleTypes();
         GameCore::RegisterVisualTypes();
         GameCore::RegisterAuthoringTypes();
         QuestEngine::RegisterQuestEngineTypes();
