@@ -50,8 +50,8 @@ protected:
     std::string Text(const std::string& path) { return At(path).GetComponent<Engine::Label>()->Text(); }
     std::string Words() {
         return Text("Popup/Window/Title") + "|" + Text("Popup/Window/Rows/Language/Caption") + "|" +
-               Text("Popup/Window/Rows/Music/Caption") + "|" + Text("Popup/Window/Rows/Sounds/Caption") + "|" +
-               Text("Popup/Window/Rows/InterfaceSounds/Caption");
+               Text("Popup/Window/Rows/Music/Caption") + "|" + Text("Popup/Window/Rows/Sounds/Caption") +
+               "|" + Text("Popup/Window/Rows/InterfaceSounds/Caption");
     }
 
     TempFolder save;
@@ -67,7 +67,8 @@ TEST_F(SettingsPopupTest, RussianChangesEveryLabelAtOnceAndStaysForTheNextRun) {
     At("Popup/Window/Rows/Language/Russian").GetComponent<Engine::Button>()->Press();
     Frames(1);
     EXPECT_EQ(Words(), "Настройки|Язык|Музыка|Звуки|Звуки интерфейса");
-    EXPECT_EQ(Text("Popup/Window/Rows/Language/English/Label"), "English") << "each language keeps its own name";
+    EXPECT_EQ(Text("Popup/Window/Rows/Language/English/Label"), "English")
+        << "each language keeps its own name";
 
     Run();
     Press("Open");

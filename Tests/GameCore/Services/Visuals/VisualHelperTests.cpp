@@ -5,9 +5,12 @@
 
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Runtime/Time.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Label.h"
+#include "GameCore/Foundation/Variables/ColorVariable.h"
 #include "GameCore/Foundation/Variables/FloatVariable.h"
 #include "GameCore/Services/Visuals/CullingCameraLayersDistances.h"
 #include "GameCore/Services/Visuals/FPSCounter.h"
@@ -63,6 +66,29 @@ TEST_F(VisualHelperTest, ARotatorTurnsOnlyWithAnAxisAndOnlyInGameTime) {
     Frames(60);
     Engine::Time::SetTimeScale(1);
     EXPECT_NEAR(Engine::EulerAngles(rotator.Rotation()).y, 10, 0.5f);
+}
+
+TEST_F(VisualHelperTest, ABillboardFacesTheMainCameraAndAWorldCanvasTakesIt) {
+    Write("Data/Paint.yaml", "assets:\n  Red: {ColorVariable: {_value: [1, 0, 0, 1]}}\n");
+    Build(R"(  - name: Eye
+    position: [0, 0, -10]
+    components: [{Camera: {}}]
+  - name: Sign
+    position: [0, 0, 5]
+    components:
+      - LookAtMainCamera: {}
+      - Canvas: {renderMode: World}
+      - CanvasWolrdCameraSetter: {}
+      - MeshRenderer: {}
+      - ColorMaterialChanger: {_renderer: .}
+)");
+    Frames(1);
+    const Engine::Vector3 forward = At("/Sign").GetTransform().Forward();
+    EXPECT_NEAR(forward.z, -1, 1e-4f);
+    EXPECT_EQ(Get<Engine::Canvas>("/Sign").WorldCamera(), &Get<Engine::Camera>("/Eye"));
+    auto& red = Engine().Assets().Load<GameCore::ColorVariable>("Data/Paint/Red");
+    Get<GameCore::ColorMaterialChanger>("/Sign").SetColor(&red);
+    EXPECT_EQ(Get<Engine::MeshRenderer>("/Sign").GetMaterial().baseColor, Engine::Color(1, 0, 0, 1));
 }
 
 TEST_F(VisualHelperTest, AChildSwitchLeavesItsOwnEntityAsItIs) {
