@@ -8,20 +8,26 @@
 #include "GameCore/Foundation/Sets/RegisterSetTypes.h"
 #include "GameCore/Foundation/Transforms/RegisterTransformTypes.h"
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
+#include "GameCore/Services/Actions/RegisterActionTypes.h"
 #include "GameCore/Services/Animation/RegisterAnimationTypes.h"
 #include "GameCore/Services/Audio/RegisterAudioTypes.h"
 #include "GameCore/Services/Authoring/RegisterAuthoringTypes.h"
 #include "GameCore/Services/Conditions/RegisterConditionTypes.h"
+#include "GameCore/Services/Detection/RegisterDetectionTypes.h"
+#include "GameCore/Services/Dispatchers/RegisterDispatcherTypes.h"
 #include "GameCore/Services/Downloads/RegisterDownloadTypes.h"
 #include "GameCore/Services/InterfaceParticles/RegisterInterfaceParticleTypes.h"
 #include "GameCore/Services/Localization/RegisterLocalizationTypes.h"
+#include "GameCore/Services/Pool/RegisterPoolTypes.h"
 #include "GameCore/Services/Popups/RegisterPopupTypes.h"
 #include "GameCore/Services/SceneLoading/RegisterSceneLoadingTypes.h"
 #include "GameCore/Services/ScrollLists/RegisterScrollListTypes.h"
 #include "GameCore/Services/Scrolling/RegisterScrollingTypes.h"
 #include "GameCore/Services/Sound/RegisterSoundTypes.h"
+#include "GameCore/Services/Timers/RegisterTimerTypes.h"
 #include "GameCore/Services/Visuals/RegisterVisualTypes.h"
 #include "GameCore/Services/Widgets/RegisterWidgetTypes.h"
+#include "Hatchery/RegisterHatcheryTypes.h"
 #include "QuestEngine/RegisterQuestEngineTypes.h"
 
 namespace AlpacaGame {
@@ -38,6 +44,11 @@ void RegisterAllTypes() {
         GameCore::RegisterDebugTypes();
         GameCore::RegisterEventTypes();
         GameCore::RegisterConditionTypes();
+        GameCore::RegisterPoolTypes();
+        GameCore::RegisterActionTypes();
+        GameCore::RegisterDispatcherTypes();
+        GameCore::RegisterTimerTypes();
+        GameCore::RegisterDetectionTypes();
         GameCore::RegisterAudioTypes();
         GameCore::RegisterAnimationTypes();
         GameCore::RegisterDownloadTypes();
@@ -51,6 +62,7 @@ void RegisterAllTypes() {
         GameCore::RegisterInterfaceParticleTypes();
         GameCore::RegisterVisualTypes();
         GameCore::RegisterAuthoringTypes();
+        Hatchery::RegisterHatcheryTypes();
         QuestEngine::RegisterQuestEngineTypes();
         return true;
     }();
