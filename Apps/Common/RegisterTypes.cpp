@@ -21,8 +21,12 @@
 #include "GameCore/Services/Pool/RegisterPoolTypes.h"
 #include "GameCore/Services/Popups/RegisterPopupTypes.h"
 #include "GameCore/Services/SceneLoading/RegisterSceneLoadingTypes.h"
+#include "GameCore/Services/ScrollLists/RegisterScrollListTypes.h"
+#include "GameCore/Services/Scrolling/RegisterScrollingTypes.h"
 #include "GameCore/Services/Sound/RegisterSoundTypes.h"
 #include "GameCore/Services/Timers/RegisterTimerTypes.h"
+#include "GameCore/Services/Visuals/RegisterVisualTypes.h"
+#include "GameCore/Services/Widgets/RegisterWidgetTypes.h"
 #include "Hatchery/RegisterHatcheryTypes.h"
 #include "QuestEngine/RegisterQuestEngineTypes.h"
 
@@ -50,10 +54,14 @@ void RegisterAllTypes() {
         GameCore::RegisterDownloadTypes();
         GameCore::RegisterLocalizationTypes();
         GameCore::RegisterSoundTypes();
-        GameCore::RegisterAuthoringTypes();
         GameCore::RegisterSceneLoadingTypes();
         GameCore::RegisterPopupTypes();
+        GameCore::RegisterWidgetTypes();
+        GameCore::RegisterScrollListTypes();
+        GameCore::RegisterScrollingTypes();
         GameCore::RegisterInterfaceParticleTypes();
+        GameCore::RegisterVisualTypes();
+        GameCore::RegisterAuthoringTypes();
         Hatchery::RegisterHatcheryTypes();
         QuestEngine::RegisterQuestEngineTypes();
         return true;
