@@ -27,8 +27,9 @@ void IslandFrame(benchmark::State& state) {
     options.resources = std::filesystem::path(ALPACA_SOURCE_DIR) / "Resources";
     Engine::Runtime runtime(options);
     runtime.LoadScene("Game");
-    runtime.Frame(1.0f / 60.0f);
-    Engine::Transform& camera = runtime.ActiveScene().Find("/Camera")->GetTransform();
+    for (int i = 0; i < 30; ++i)  // the follow camera settles behind the alpaca
+        runtime.Frame(1.0f / 60.0f);
+    Engine::Transform& camera = runtime.ActiveScene().Find("/CameraRig/Pivot/Boom/Lens")->GetTransform();
     if (state.range(0) == 1) {
         camera.SetPosition({-20, 95, -235});
         camera.SetRotation(Engine::Euler(22, 4, 0));

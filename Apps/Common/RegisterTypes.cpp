@@ -8,13 +8,19 @@
 #include "GameCore/Foundation/Sets/RegisterSetTypes.h"
 #include "GameCore/Foundation/Transforms/RegisterTransformTypes.h"
 #include "GameCore/Foundation/Variables/RegisterVariableTypes.h"
+#include "GameCore/Services/Actions/RegisterActionTypes.h"
 #include "GameCore/Services/Animation/RegisterAnimationTypes.h"
 #include "GameCore/Services/Audio/RegisterAudioTypes.h"
 #include "GameCore/Services/Authoring/RegisterAuthoringTypes.h"
 #include "GameCore/Services/Conditions/RegisterConditionTypes.h"
+#include "GameCore/Services/Detection/RegisterDetectionTypes.h"
+#include "GameCore/Services/Dispatchers/RegisterDispatcherTypes.h"
 #include "GameCore/Services/Downloads/RegisterDownloadTypes.h"
 #include "GameCore/Services/Localization/RegisterLocalizationTypes.h"
+#include "GameCore/Services/Pool/RegisterPoolTypes.h"
 #include "GameCore/Services/Sound/RegisterSoundTypes.h"
+#include "GameCore/Services/Timers/RegisterTimerTypes.h"
+#include "Hatchery/RegisterHatcheryTypes.h"
 #include "QuestEngine/RegisterQuestEngineTypes.h"
 
 namespace AlpacaGame {
@@ -31,12 +37,18 @@ void RegisterAllTypes() {
         GameCore::RegisterDebugTypes();
         GameCore::RegisterEventTypes();
         GameCore::RegisterConditionTypes();
+        GameCore::RegisterPoolTypes();
+        GameCore::RegisterActionTypes();
+        GameCore::RegisterDispatcherTypes();
+        GameCore::RegisterTimerTypes();
+        GameCore::RegisterDetectionTypes();
         GameCore::RegisterAudioTypes();
         GameCore::RegisterAnimationTypes();
         GameCore::RegisterDownloadTypes();
         GameCore::RegisterLocalizationTypes();
         GameCore::RegisterSoundTypes();
         GameCore::RegisterAuthoringTypes();
+        Hatchery::RegisterHatcheryTypes();
         QuestEngine::RegisterQuestEngineTypes();
         return true;
     }();

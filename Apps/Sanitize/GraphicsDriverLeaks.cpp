@@ -1,6 +1,7 @@
 // The software GL driver keeps allocations to the end of the process and is unloaded before the
 // leak checker looks, which then cannot tell whose they were. Keeping the driver's libraries loaded
-// lets the checker name them, and these lines pass over what is theirs.
+// lets the checker name them, and these lines pass over what is theirs. Built into the tests and,
+// under the sanitizers, into the game.
 #include <dlfcn.h>
 
 #include <initializer_list>
@@ -18,5 +19,7 @@ namespace {
 
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:swrast_dri.so\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:libglapi\nleak:libLLVM\n"
-           "leak:libgallium\nleak:libdrm\n";
+           "leak:libgallium\nleak:libdrm\n"
+           // SDL's offscreen video keeps one small record of its own to the end.
+           "leak:libSDL2-2.0.so\n";
 }
