@@ -1,5 +1,8 @@
 #include "QuestEngine/RegisterQuestEngineTypes.h"
 
+#include "QuestEngine/World/Damage/RegisterDamageTypes.h"
+#include "QuestEngine/World/Health/RegisterHealthTypes.h"
+#include "QuestEngine/World/Level/RegisterLevelTypes.h"
 #include "QuestEngine/World/Player/RegisterPlayerTypes.h"
 #include "QuestEngine/World/Records/RegisterRecordTypes.h"
 #include "QuestEngine/World/Stats/RegisterStatTypes.h"
@@ -10,6 +13,9 @@ void RegisterQuestEngineTypes() {
     RegisterPlayerTypes();
     RegisterRecordTypes();
     RegisterStatTypes();
+    RegisterLevelTypes();
+    RegisterDamageTypes();
+    RegisterHealthTypes();
 }
 
 }  // namespace QuestEngine
