@@ -21,6 +21,8 @@ public:
 
     AnimalData() = default;
     explicit AnimalData(std::string name) : Name(std::move(name)) {}
+    /// So that a quoted name is not taken for the young flag.
+    explicit AnimalData(const char* name) : AnimalData(std::string(name)) {}
     /// A random gender, named from the given names of that gender.
     explicit AnimalData(bool isChild);
     AnimalData(QuestEngine::Gender gender, bool isChild);
