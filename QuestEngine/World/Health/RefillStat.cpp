@@ -36,9 +36,11 @@ void RefillStat::Woken() {
     _iputTextKey->SetText(Engine::Enums::Text(typeid(Engine::KeyCode), static_cast<int64_t>(_useKey)));
     TryShowIcon(_stat->Percentage() <= _minPercentValue.Value());
     // Ends with this component.
-    Engine::Watch::EveryFrame(this, [this] { return _stat->Percentage(); })
-        .Where([this](const float& percentage) { return percentage <= _minPercentValue.Value(); })
-        .Subscribe([this](float percentage) { OnNeedRefill(percentage); });
+    Engine::Watch::EveryFrame(this, [this] {
+        return _stat->Percentage();
+    }).Where([this](const float& percentage) {
+          return percentage <= _minPercentValue.Value();
+      }).Subscribe([this](float percentage) { OnNeedRefill(percentage); });
 }
 
 void RefillStat::OnNeedRefill(float) {

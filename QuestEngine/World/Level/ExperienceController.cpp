@@ -42,7 +42,8 @@ void ExperienceController::AddExperience(int count) {
     if (IsMaxLevel()) experience = _maxExperienceByLevel->Last();
     _currentExperience->SetValue(experience);
     const float fraction =
-        IsMaxLevel() ? 1.0f : static_cast<float>(_currentExperience->Value()) / static_cast<float>(MaxExpbyLevel());
+        IsMaxLevel() ? 1.0f
+                     : static_cast<float>(_currentExperience->Value()) / static_cast<float>(MaxExpbyLevel());
     OnExperianceChanged.Invoke(fraction);
 }
 

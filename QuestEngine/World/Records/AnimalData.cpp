@@ -29,7 +29,8 @@ void AnimalData::Describe(Engine::Type<AnimalData>& type) {
         .Field("BoughtSkins", &AnimalData::BoughtSkins);
 }
 
-AnimalData::AnimalData(bool isChild) : AnimalData(GameCore::Tools::RandomEnum<QuestEngine::Gender>(), isChild) {}
+AnimalData::AnimalData(bool isChild)
+    : AnimalData(GameCore::Tools::RandomEnum<QuestEngine::Gender>(), isChild) {}
 
 AnimalData::AnimalData(QuestEngine::Gender gender, bool isChild)
     : Name(AllyNameGiver::Get(gender)), IsChild(isChild), Gender(gender) {}

@@ -24,8 +24,8 @@ void PlayerInfo::Load() {
         data = AnimalData::FromJson(stored);
     } catch (const Engine::JsonError& error) {
         // The game goes on with the record it holds; the damaged text is replaced at the next save.
-        Engine::Log::Error(std::string("the stored player record is damaged and was not read: ") + error.what(),
-                           Path());
+        Engine::Log::Error(
+            std::string("the stored player record is damaged and was not read: ") + error.what(), Path());
         return;
     }
     if (data) {

@@ -19,7 +19,8 @@ Engine::Routine OnStatValueChnaged::Follow() {
 }
 
 void OnStatValueChnaged::Destroyed() {
-    if (_listening && _stat) _stat->OnValueChanged().RemoveListener(this, &OnStatValueChnaged::OnValueChanged);
+    if (_listening && _stat)
+        _stat->OnValueChanged().RemoveListener(this, &OnStatValueChnaged::OnValueChanged);
 }
 
 void OnStatValueChnaged::OnValueChanged(float value) {

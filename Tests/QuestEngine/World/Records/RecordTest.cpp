@@ -54,22 +54,27 @@ protected:
         }();
         (void)registered;
         Write("Data/Player.yaml", playerAssets);
-        Write("Data/PlayerInfo.yaml", "PlayerInfo: {_palyerName: $Data/Player/Name, _palyerGender: $Data/Player/Gender}");
+        Write("Data/PlayerInfo.yaml",
+              "PlayerInfo: {_palyerName: $Data/Player/Name, _palyerGender: $Data/Player/Gender}");
     }
     std::string Stored() { return Engine().GetSettings().GetString("PlayerInfo"); }
     QuestEngine::SkinData& Wool() { return Asset<QuestEngine::SkinData>("Data/Player/Wool"); }
-    QuestEngine::GenderVariable& GenderVariable() { return Asset<QuestEngine::GenderVariable>("Data/Player/Gender"); }
+    QuestEngine::GenderVariable& GenderVariable() {
+        return Asset<QuestEngine::GenderVariable>("Data/Player/Gender");
+    }
 };
 
 TEST_F(RecordTest, RecordsKeepTheirJsonFormAndReadWhatIsMissingAsDefaults) {
     Start();
     std::shared_ptr<AnimalData> tamed = AnimalData::Tame("Bo", Gender::FEMALE, &Wool(), true);
-    EXPECT_EQ(tamed->ToJson(),
-              R"({"Name":"Bo","IsTamed":true,"IsChild":true,"Gender":0,"CurrentSkin":"Wool","BoughtSkins":["Wool"]})");
+    EXPECT_EQ(
+        tamed->ToJson(),
+        R"({"Name":"Bo","IsTamed":true,"IsChild":true,"Gender":0,"CurrentSkin":"Wool","BoughtSkins":["Wool"]})");
     tamed->BoughtSkin(&Wool());
     EXPECT_EQ(tamed->BoughtSkins, (std::vector<std::string>{"Wool", "Wool"})) << "bought again, listed again";
-    EXPECT_EQ(AnimalData().ToJson(),
-              R"({"Name":null,"IsTamed":false,"IsChild":false,"Gender":1,"CurrentSkin":"Default","BoughtSkins":[]})");
+    EXPECT_EQ(
+        AnimalData().ToJson(),
+        R"({"Name":null,"IsTamed":false,"IsChild":false,"Gender":1,"CurrentSkin":"Default","BoughtSkins":[]})");
 
     std::shared_ptr<AnimalData> read = AnimalData::FromJson(R"({"Name":"Ann","IsTamed":true,"Extra":5})");
     ASSERT_TRUE(read);
@@ -81,7 +86,8 @@ TEST_F(RecordTest, RecordsKeepTheirJsonFormAndReadWhatIsMissingAsDefaults) {
 
     EXPECT_FALSE(AnimalData::FromJson(""));
     EXPECT_FALSE(AnimalData::FromJson("null"));
-    for (const char* damaged : {"{", "[1]", R"({"Gender":"MALE"})", R"({"Gender":7})", R"({"BoughtSkins":[1]})"})
+    for (const char* damaged :
+         {"{", "[1]", R"({"Gender":"MALE"})", R"({"Gender":7})", R"({"BoughtSkins":[1]})"})
         EXPECT_THROW(AnimalData::FromJson(damaged), Engine::JsonError) << damaged;
 }
 
@@ -138,8 +144,9 @@ TEST_F(RecordTest, TheFirstRunSeedsTheRecordAndLaterRunsRestoreItWithTheGender) 
     Start(true);
     PlayerInfo& info = PlayerInfo::Instance();
     info.Load();
-    EXPECT_EQ(info.Data()->ToJson(),
-              R"({"Name":"Pip","IsTamed":false,"IsChild":false,"Gender":0,"CurrentSkin":"Default","BoughtSkins":[]})");
+    EXPECT_EQ(
+        info.Data()->ToJson(),
+        R"({"Name":"Pip","IsTamed":false,"IsChild":false,"Gender":0,"CurrentSkin":"Default","BoughtSkins":[]})");
     info.Data()->Gender = Gender::MALE;
     info.BoughtSkin(&Wool());
     EXPECT_EQ(Stored(), info.Data()->ToJson()) << "a purchase stores the record";

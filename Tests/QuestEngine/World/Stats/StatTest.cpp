@@ -42,7 +42,9 @@ protected:
     StatTest() { Write("Data/Stats.yaml", statAssets); }
     StatType& Health() { return Asset<StatType>("Data/Stats/Health"); }
     int Count(const std::string& name) { return Asset<GameCore::IntVariable>("Data/Stats/" + name).Value(); }
-    float Number(const std::string& name) { return Asset<GameCore::FloatVariable>("Data/Stats/" + name).Value(); }
+    float Number(const std::string& name) {
+        return Asset<GameCore::FloatVariable>("Data/Stats/" + name).Value();
+    }
 };
 
 TEST_F(StatTest, ValueWritesClampAndRaiseOnlyOnChange) {
@@ -167,7 +169,8 @@ entities:
     health.SetCurrent_value(0);
     Journal().clear();
     Frames(2);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"Relay:empty", "Relay:empty"})) << "once an interval while empty";
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Relay:empty", "Relay:empty"}))
+        << "once an interval while empty";
 }
 
 }  // namespace
