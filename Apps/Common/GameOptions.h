@@ -10,7 +10,7 @@ namespace AlpacaGame {
 struct GameOptions {
     std::filesystem::path saveDir;
     std::filesystem::path resources;
-    std::string scene = "Game";
+    std::string scene;  // empty: the first scene of the build, else Game
     uint64_t seed = 0;  // 0: from the wall clock
     int width = 1280;
     int height = 720;
@@ -23,6 +23,6 @@ std::filesystem::path DefaultResources(const char* argv0);
 
 /// Runs the game; returns the process exit code. Data faults are reported all at once, before the
 /// save is opened.
-int RunGame(const GameOptions& options);
+int RunGame(GameOptions options);
 
 }  // namespace AlpacaGame

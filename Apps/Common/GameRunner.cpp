@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -19,15 +20,30 @@ void onSignal(int) {
     stopRequested = true;
 }
 
-/// Reads the first scene and everything it names with a throw-away engine and no save.
-bool checkScene(const GameOptions& options) {
+/// Reads the first scene, the build's scenes (which the first may lead into) and everything they
+/// name with a throw-away engine and no save; picks the first scene when none was asked for.
+bool checkScenes(GameOptions& options) {
     Engine::Runtime::Options check;
     check.resources = options.resources;
     Engine::Runtime runtime(check);
-    std::vector<std::string> faults = runtime.CheckScene(options.scene);
-    for (const std::string& fault : faults)
-        Engine::Log::Error(fault);
-    return faults.empty();
+    std::vector<std::string> scenes;
+    try {
+        scenes = runtime.BuildScenes();
+    } catch (const Engine::DataError& e) {
+        Engine::Log::Error(e.what());
+        return false;
+    }
+    if (options.scene.empty()) options.scene = scenes.empty() ? "Game" : scenes.front();
+    if (std::find(scenes.begin(), scenes.end(), options.scene) == scenes.end())
+        scenes.push_back(options.scene);
+    bool clean = true;
+    for (const std::string& scene : scenes) {
+        for (const std::string& fault : runtime.CheckScene(scene)) {
+            Engine::Log::Error(fault);
+            clean = false;
+        }
+    }
+    return clean;
 }
 
 }  // namespace
@@ -43,13 +59,13 @@ std::filesystem::path DefaultResources(const char* argv0) {
     return "Resources";
 }
 
-int RunGame(const GameOptions& options) {
+int RunGame(GameOptions options) {
     RegisterAllTypes();
     if (!std::filesystem::is_directory(options.resources)) {
         Engine::Log::Error("no Resources folder at " + options.resources.string());
         return 2;
     }
-    if (!checkScene(options)) return 2;
+    if (!checkScenes(options)) return 2;
 
     // The window comes first and goes last: the runtime's frames draw into it.
     std::unique_ptr<Engine::Window> window;

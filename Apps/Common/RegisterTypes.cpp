@@ -16,10 +16,17 @@
 #include "GameCore/Services/Detection/RegisterDetectionTypes.h"
 #include "GameCore/Services/Dispatchers/RegisterDispatcherTypes.h"
 #include "GameCore/Services/Downloads/RegisterDownloadTypes.h"
+#include "GameCore/Services/InterfaceParticles/RegisterInterfaceParticleTypes.h"
 #include "GameCore/Services/Localization/RegisterLocalizationTypes.h"
 #include "GameCore/Services/Pool/RegisterPoolTypes.h"
+#include "GameCore/Services/Popups/RegisterPopupTypes.h"
+#include "GameCore/Services/SceneLoading/RegisterSceneLoadingTypes.h"
+#include "GameCore/Services/ScrollLists/RegisterScrollListTypes.h"
+#include "GameCore/Services/Scrolling/RegisterScrollingTypes.h"
 #include "GameCore/Services/Sound/RegisterSoundTypes.h"
 #include "GameCore/Services/Timers/RegisterTimerTypes.h"
+#include "GameCore/Services/Visuals/RegisterVisualTypes.h"
+#include "GameCore/Services/Widgets/RegisterWidgetTypes.h"
 #include "Hatchery/RegisterHatcheryTypes.h"
 #include "QuestEngine/RegisterQuestEngineTypes.h"
 
@@ -47,6 +54,13 @@ void RegisterAllTypes() {
         GameCore::RegisterDownloadTypes();
         GameCore::RegisterLocalizationTypes();
         GameCore::RegisterSoundTypes();
+        GameCore::RegisterSceneLoadingTypes();
+        GameCore::RegisterPopupTypes();
+        GameCore::RegisterWidgetTypes();
+        GameCore::RegisterScrollListTypes();
+        GameCore::RegisterScrollingTypes();
+        GameCore::RegisterInterfaceParticleTypes();
+        GameCore::RegisterVisualTypes();
         GameCore::RegisterAuthoringTypes();
         Hatchery::RegisterHatcheryTypes();
         QuestEngine::RegisterQuestEngineTypes();

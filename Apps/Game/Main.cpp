@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
                    "Folder of the save (default: $XDG_DATA_HOME/alpaca-isles)");
     app.add_option("--resources", options.resources,
                    "Folder of the game's data (default: the shipped Resources)");
-    app.add_option("--scene", options.scene, "Scene to start in (default: Game)");
+    app.add_option("--scene", options.scene,
+                   "Scene to start in (default: the first of Resources/Build.yaml)");
     app.add_option("--seed", options.seed, "Seed of the random numbers (default: from the clock)");
     app.add_option("--size", size, "Window size as WIDTHxHEIGHT (default: 1280x720)");
     app.add_flag("--headless", options.headless,

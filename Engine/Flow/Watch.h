@@ -11,6 +11,11 @@
 #include "Engine/Flow/Subscription.h"
 #include "Engine/Flow/WatchScheduler.h"
 
+namespace Engine {
+template <class... Args>
+class WiredEvent;
+}
+
 namespace Engine::Watch {
 
 /// The value of a stream whose events carry none, such as a click.
@@ -69,15 +74,18 @@ struct EventOf<A> {
     using Type = std::decay_t<A>;
 };
 
-/// Passes on what a Callback raises, as it raises it.
+/// Passes on what a callback list raises, as it raises it. `listen` adds a handler owned by the
+/// subscription's owner, once, when subscribed.
 template <class... Args>
 class CallbackEntry : public Entry<typename EventOf<Args...>::Type> {
 public:
-    explicit CallbackEntry(Callback<Args...>& callback) : _callback(&callback) {}
+    using Listen = std::function<void(Object* owner, std::function<void(Args...)> handler)>;
+
+    explicit CallbackEntry(Listen listen) : _listen(std::move(listen)) {}
     void Attach(const TimeState&) override {
         std::weak_ptr<Engine::Detail::WatchEntry> weak = this->weak_from_this();
-        // The handler dies with the owner too; the callback is never touched again.
-        _callback->Add(this->Owner(), [weak](Args... args) {
+        // The handler dies with the owner too; the source is never touched again.
+        _listen(this->Owner(), [weak](Args... args) {
             auto self = std::static_pointer_cast<CallbackEntry>(weak.lock());
             if (!self || self->Ended()) return;
             self->Guarded([&] {
@@ -90,12 +98,12 @@ public:
                 }
             });
         });
-        _callback = nullptr;
+        _listen = nullptr;
     }
     void Poll(const TimeState&) override {}
 
 private:
-    Callback<Args...>* _callback;  // only until attached
+    Listen _listen;  // only until attached
 };
 
 }  // namespace Detail
@@ -173,7 +181,22 @@ template <class... Args>
 Stream<typename Detail::EventOf<Args...>::Type> FromCallback(Object* owner, Callback<Args...>& callback) {
     using T = typename Detail::EventOf<Args...>::Type;
     return Stream<T>(owner, [&callback]() -> std::shared_ptr<Detail::Entry<T>> {
-        return std::make_shared<Detail::CallbackEntry<Args...>>(callback);
+        return std::make_shared<Detail::CallbackEntry<Args...>>(
+            [&callback](Object* o, std::function<void(Args...)> handler) {
+                callback.Add(o, std::move(handler));
+            });
+    });
+}
+
+/// The same for a wired event, such as a button's clicks: each raise, after its bound handlers.
+template <class... Args>
+Stream<typename Detail::EventOf<Args...>::Type> FromEvent(Object* owner, WiredEvent<Args...>& event) {
+    using T = typename Detail::EventOf<Args...>::Type;
+    return Stream<T>(owner, [&event]() -> std::shared_ptr<Detail::Entry<T>> {
+        return std::make_shared<Detail::CallbackEntry<Args...>>(
+            [&event](Object* o, std::function<void(Args...)> handler) {
+                event.AddListener(o, std::move(handler));
+            });
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "Engine/Core/Entity.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/RenderList.h"
 #include "Engine/Values/Math.h"
@@ -20,6 +21,16 @@ void Camera::Describe(Type<Camera>& type) {
         .Field("target", &Camera::_target)
         .Field("depth", &Camera::_depth)
         .Operation("SetFieldOfView", &Camera::SetFieldOfView);
+}
+
+Camera* Camera::Main() {
+    Camera* intoWindow = nullptr;
+    for (const Ref<Camera>& camera : RenderList<Camera>::Items()) {
+        if (!camera) continue;
+        if (camera->GetEntity().Tag() == "MainCamera") return camera.Get();
+        if (!intoWindow && !camera->Target()) intoWindow = camera.Get();
+    }
+    return intoWindow;
 }
 
 void Camera::Enabled() {

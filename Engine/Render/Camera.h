@@ -20,6 +20,9 @@ namespace Engine {
 class Camera : public Component {
 public:
     static void Describe(Type<Camera>& type);
+    /// The main camera: the first enabled camera on an entity tagged "MainCamera", else the first
+    /// enabled one that draws into the window; null when there is none.
+    static Camera* Main();
 
     void Enabled() override;
     void Disabled() override;

@@ -19,6 +19,7 @@ public:
     /// The way the light travels.
     glm::vec3 Direction() const;
     Color LightColor() const { return _color; }
+    void SetLightColor(const Color& color) { _color = color; }
     float Intensity() const { return _intensity; }
     void SetIntensity(float intensity) { _intensity = intensity; }
     Color SkyAmbient() const { return _skyAmbient; }

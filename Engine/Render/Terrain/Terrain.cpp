@@ -1,5 +1,6 @@
 #include "Engine/Render/Terrain/Terrain.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -55,7 +56,8 @@ void Terrain::Describe(Type<Terrain>& type) {
         .Field("darkGrass", &Terrain::_darkGrass)
         .Field("rock", &Terrain::_rock)
         .Field("detailDistance", &Terrain::_detailDistance)
-        .Field("castShadows", &Terrain::_castShadows);
+        .Field("castShadows", &Terrain::_castShadows)
+        .Field("groupId", &Terrain::_groupId);
 }
 
 void Terrain::Enabled() {
@@ -167,6 +169,36 @@ bool Terrain::Raycast(const Ray& ray, float maxDistance, glm::vec3& hit) const {
         if (clamped >= maxDistance) return false;
         previous = clamped;
     }
+}
+
+bool Terrain::RaycastGroup(int groupId, const Ray& ray, float maxDistance, glm::vec3& hit) {
+    float nearest = maxDistance;
+    bool found = false;
+    for (const Ref<Terrain>& ref : RenderList<Terrain>::Items()) {
+        if (!ref || ref->_groupId != groupId) continue;
+        // Only the part of the ray above the terrain's own square counts: beyond its edges a single
+        // terrain reads as its edge heights, which would hide the neighbouring terrains.
+        const glm::vec3 corner = ref->Position();
+        float enter = 0, leave = nearest;
+        for (int axis : {0, 2}) {
+            const float low = corner[axis], high = low + ref->Size();
+            if (ray.direction[axis] == 0) {
+                if (ray.origin[axis] < low || ray.origin[axis] > high) leave = -1;
+                continue;
+            }
+            float a = (low - ray.origin[axis]) / ray.direction[axis];
+            float b = (high - ray.origin[axis]) / ray.direction[axis];
+            if (a > b) std::swap(a, b);
+            enter = std::max(enter, a);
+            leave = std::min(leave, b);
+        }
+        glm::vec3 point;
+        if (enter > leave || !ref->Raycast({ray.At(enter), ray.direction}, leave - enter, point)) continue;
+        nearest = glm::length(point - ray.origin);
+        hit = point;
+        found = true;
+    }
+    return found;
 }
 
 Color Terrain::Ramp(float height, float slopeDegrees, uint32_t cell) const {

@@ -55,6 +55,11 @@ public:
     float CellSize() const { return _cellSize; }
     /// The first point where the ray meets the ground within maxDistance, if any.
     bool Raycast(const Ray& ray, float maxDistance, glm::vec3& hit) const;
+    /// Terrains that tools treat as one ground share a group id.
+    int GroupId() const { return _groupId; }
+    void SetGroupId(int groupId) { _groupId = groupId; }
+    /// The nearest point where the ray meets an enabled terrain of the group within maxDistance.
+    static bool RaycastGroup(int groupId, const Ray& ray, float maxDistance, glm::vec3& hit);
 
     /// The mesh in pieces of 32 by 32 cells, built on first use.
     const std::vector<Chunk>& Chunks() const;
@@ -99,6 +104,7 @@ private:
     /// Metres from the camera within which a chunk keeps every cell (see DetailLevel).
     float _detailDistance = 60;
     bool _castShadows = false;
+    int _groupId = 0;
 
     HeightFunction _function;
     mutable std::vector<float> _heights;  // (gridSize + 1)^2, row by row along +z

@@ -5,7 +5,8 @@ void AnimatorCallAnimationEvents::AnimationEventInfo::Describe(Engine::Type<Anim
 }
 
 void AnimatorCallAnimationEvents::Describe(Engine::Type<AnimatorCallAnimationEvents>& type) {
-    type.Field("Events", &AnimatorCallAnimationEvents::_events)
+    type.Field("_animator", &AnimatorCallAnimationEvents::_animator)
+        .Field("Events", &AnimatorCallAnimationEvents::_events)
         .Operation("CallEvent", &AnimatorCallAnimationEvents::CallEvent)
         .Property("animator", &AnimatorCallAnimationEvents::animator);
 }

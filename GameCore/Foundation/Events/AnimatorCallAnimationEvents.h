@@ -26,12 +26,12 @@ public:
     void CallEvent(std::string NameEvent);
     /// The name table, built on first use: each name's place in Events, the first entry of a name winning.
     const std::map<std::string, size_t>& DictEevnts();
-    /// The entity's animator, looked up on first read; null when it has none.
+    /// The animator set in data, else the entity's, looked up on first read; null when it has none.
     Engine::Animator* animator();
 
 private:
+    Engine::Ref<Engine::Animator> _animator;
     std::vector<AnimationEventInfo> _events;
     std::map<std::string, size_t> _dictEevnts;
     bool _built = false;
-    Engine::Ref<Engine::Animator> _animator;
 };

@@ -59,8 +59,14 @@ private:
         return parts;
     }
 
-    // The whole part must be a number, written with the current culture's decimal mark.
+    // The whole part must be a number, written with the current culture's decimal mark; white space
+    // around it and a plus sign before it are allowed, as in a typed number.
     static bool Parse(std::string text, T& number) {
+        const char* const white = " \t\n\v\f\r";
+        const size_t first = text.find_first_not_of(white);
+        if (first == std::string::npos) return false;
+        text = text.substr(first, text.find_last_not_of(white) - first + 1);
+        if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.erase(0, 1);
         const std::string_view mark = Engine::Culture::Current().DecimalSeparator();
         if (mark != "." && text.find('.') != std::string::npos) return false;
         if (size_t at = text.find(mark); mark != "." && at != std::string::npos)

@@ -2,7 +2,7 @@
 
 namespace GameCore {
 
-/// The transform object base and the transform group.
+/// The transform object base, the transform group and the rect transform object.
 void RegisterTransformTypes();
 
 }  // namespace GameCore

@@ -41,14 +41,17 @@ private:
 template <class Variable, class T>
 class ComponentVariableSetter : public Engine::Component {
 public:
-    static void Describe(Engine::Type<ComponentVariableSetter>& type) {
+    static void Describe(Engine::Type<ComponentVariableSetter>& type) { DescribeSetter(type); }
+    /// The fields a setter shows to data, for the Describe of a derived setter.
+    template <class Self>
+    static void DescribeSetter(Engine::Type<Self>& type) {
         type.Field("variable", &ComponentVariableSetter::variable);
     }
 
     void Enabled() override { variable->SetValue(GetEntity().template GetComponent<T>()); }
     void Disabled() override { variable->SetValue(static_cast<T*>(nullptr)); }
 
-private:
+protected:
     Engine::Ref<Variable> variable;
 };
 

@@ -7,7 +7,16 @@ namespace GameCore {
 
 /// An interface rectangle of a scene entity, such as the coin counter that reward icons fly to.
 using RectTransformVariable = ComponentVariable<Engine::RectTransform>;
-using RectTransformVariableSetter = ComponentVariableSetter<RectTransformVariable, Engine::RectTransform>;
+
+class RectTransformVariableSetter
+    : public ComponentVariableSetter<RectTransformVariable, Engine::RectTransform> {
+public:
+    static void Describe(Engine::Type<RectTransformVariableSetter>& type);
+
+    /// Authoring: links a new variable of its own, which the editor is asked to store under the
+    /// scene's name and this entity's.
+    void CreateVariableInstance();
+};
 
 class RectTransformReference
     : public VariableReference<RectTransformVariable, Engine::Ref<Engine::RectTransform>> {

@@ -5,6 +5,8 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Flow/Flow.h"
 #include "Engine/Flow/Tween.h"
+#include "Engine/Render/LightTweens.h"
+#include "Engine/Render/Sun.h"
 #include "Engine/Runtime/Time.h"
 #include "Tests/Engine/Flow/FlowFixture.h"
 
@@ -281,6 +283,24 @@ TEST_F(TweenTest, DelayedCallRunsOnceOnItsClock) {
         Frames(c.frames);
         EXPECT_EQ(calls, c.called ? 1 : 0) << c.timeScale << " " << c.ignoreTimeScale << " " << c.frames;
         Stop();
+    }
+}
+
+TEST_F(TweenTest, TheSunDimsAndReddensAndComesBackForEver) {
+    Engine::Sun& sun = *MakeHost("Sun").GetEntity().AddComponent<Engine::Sun>();
+    sun.SetLightColor(Engine::Color::White);
+    const Engine::Color night{0.2f, 0.2f, 0.6f, 1};
+    Engine::Tweens::Intensity(sun, 0, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    Engine::Tweens::LightColor(sun, night, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    const struct {
+        int frames;
+        float intensity;
+    } marks[] = {{30, 0.5f}, {30, 0}, {30, 0.5f}, {30, 1}, {60, 0}};
+    for (const auto& mark : marks) {
+        Frames(mark.frames);
+        EXPECT_NEAR(sun.Intensity(), mark.intensity, 1e-3);
+        EXPECT_NEAR(sun.LightColor().b, 1 + (night.b - 1) * (1 - mark.intensity), 1e-3);
+        EXPECT_NEAR(sun.LightColor().r, 1 + (night.r - 1) * (1 - mark.intensity), 1e-3);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "Engine/Flow/Watch.h"
 #include "Engine/Runtime/Time.h"
+#include "Engine/UI/Button.h"
 #include "Tests/Engine/Flow/FlowFixture.h"
 
 namespace Tests {
@@ -159,6 +160,25 @@ TEST_F(WatchTest, FromCallbackPassesOnWhatItRaises) {
     clicked.Invoke();
     EXPECT_EQ(values, (Ints{2, 3}));
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WatchTest, AButtonsClicksComeAsAStreamUntilItsOwnerGoes) {
+    FlowHost& owner = MakeHost("Popup");
+    auto& button = *MakeHost("Revive").GetEntity().AddComponent<Engine::Button>();
+    int clicks = 0, firstOnly = 0;
+    Engine::Watch::FromEvent(&owner, button.OnClick()).Subscribe([&] { ++clicks; });
+    Engine::Watch::FromEvent(&owner, button.OnClick()).First().Subscribe([&] { ++firstOnly; });
+    button.Press();
+    button.Press();
+    button.SetInteractable(false);
+    button.Press();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(firstOnly, 1);
+
+    button.SetInteractable(true);
+    Engine().DestroyNow(owner);
+    button.Press();
+    EXPECT_EQ(clicks, 2) << "the stream ended with its owner";
 }
 
 TEST_F(WatchTest, AFailingHandlerIsLoggedAndEndsOnlyItsSubscription) {

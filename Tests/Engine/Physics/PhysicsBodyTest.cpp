@@ -4,7 +4,9 @@
 #include <random>
 
 #include "Engine/Core/Entity.h"
+#include "Engine/Flow/Tween.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/PathTween.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -347,6 +349,49 @@ entities:
         ASSERT_EQ(first[i], second[i]) << "value " << i << " differs";
     // The heap did move: not everything lies where it began.
     EXPECT_LT(first[1], 5);
+}
+
+TEST_F(PhysicsTest, APathTweenCarriesAKinematicBodyThroughItsPointsLookingAhead) {
+    // From the origin to (2, 0, 0), then to (2, 0, 2). The straight path keeps z at 0 on the first
+    // leg; the curve swings out to about z = -0.125 before it turns through the corner.
+    struct Case {
+        const char* name;
+        Engine::PathType type;
+        bool swingsOut;
+    };
+    for (const Case& c : {Case{"linear", Engine::PathType::Linear, false},
+                          Case{"curve", Engine::PathType::CatmullRom, true}}) {
+        StartScene(R"(
+entities:
+  - name: Cart
+    components:
+      - SphereCollider: {radius: 0.2}
+      - Rigidbody: {isKinematic: true}
+)");
+        auto& cart = Get<Rigidbody>("/Cart");
+        int completed = 0;
+        Engine::Tweens::MovePath(cart, {{2, 0, 0}, {2, 0, 2}}, 1,
+                                 {.type = c.type, .mode = Engine::PathMode::TopDown, .lookAhead = 0.05f})
+            .SetEase(Engine::Ease::Linear)
+            .OnComplete([&] { ++completed; });
+        float leastZ = 0, nearestCorner = 10;
+        glm::vec3 halfway{0};
+        for (int step = 1; step <= 60; ++step) {
+            Steps(1);
+            const glm::vec3 at = At("/Cart").GetTransform().Position();
+            leastZ = std::min(leastZ, at.z);
+            nearestCorner = std::min(nearestCorner, glm::distance(at, glm::vec3(2, 0, 0)));
+            if (step == 14) halfway = At("/Cart").GetTransform().Forward();
+        }
+        EXPECT_EQ(completed, 1) << c.name;
+        EXPECT_LT(glm::distance(At("/Cart").GetTransform().Position(), glm::vec3(2, 0, 2)), 1e-3f) << c.name;
+        EXPECT_LT(nearestCorner, 0.06f) << c.name << ": it passes through the middle point";
+        EXPECT_EQ(leastZ < -0.1f, c.swingsOut) << c.name << ": least z " << leastZ;
+        EXPECT_GT(halfway.x, 0.95f) << c.name << ": on the first leg it faces along it";
+        const glm::vec3 end = At("/Cart").GetTransform().Forward();
+        EXPECT_GT(end.z, 0.99f) << c.name << ": at the end it faces along the last leg";
+        Stop();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Entity.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/RenderTexture.h"
 #include "Engine/Render/Terrain/IslandShape.h"
 #include "Engine/Render/Terrain/Terrain.h"
 #include "Engine/Values/Math.h"
@@ -95,6 +96,24 @@ TEST_F(TerrainTest, CameraScreenPointsAndRaysAgree) {
     }
 }
 
+TEST_F(TerrainTest, TheMainCameraIsTheTaggedOneElseTheFirstDrawingIntoTheWindow) {
+    auto make = [&](const char* name, const char* tag) -> Engine::Camera& {
+        Engine::Entity& entity = Engine().ActiveScene().CreateEntity(name);
+        entity.SetTag(tag);
+        return *entity.AddComponent<Engine::Camera>();
+    };
+    EXPECT_EQ(Engine::Camera::Main(), nullptr);
+    Engine::RenderTexture picture;
+    make("Preview", "Untagged").SetTarget(&picture);
+    EXPECT_EQ(Engine::Camera::Main(), nullptr) << "a camera drawing into a picture is never the main one";
+    Engine::Camera& first = make("First", "Untagged");
+    EXPECT_EQ(Engine::Camera::Main(), &first);
+    Engine::Camera& tagged = make("Tagged", "MainCamera");
+    EXPECT_EQ(Engine::Camera::Main(), &tagged);
+    tagged.GetEntity().SetActive(false);
+    EXPECT_EQ(Engine::Camera::Main(), &first);
+}
+
 TEST_F(TerrainTest, CoarseChunksKeepEveryBorderPointSoNeighboursMeetWithoutACrack) {
     Engine::Terrain& terrain =
         MakeTerrain([](float x, float z) { return 3 * std::sin(x * 0.7f) * std::cos(z * 0.9f); });
@@ -118,6 +137,46 @@ TEST_F(TerrainTest, CoarseChunksKeepEveryBorderPointSoNeighboursMeetWithoutACrac
             }
         }
     }
+}
+
+TEST_F(TerrainTest, AGroupRayCastMeetsOnlyItsOwnTerrainsEachWithinItsSquare) {
+    // Group 1 is two squares of 100 m side by side at heights 3 and 8; group 2 covers both at 20,
+    // and one more square of group 1 lies disabled beyond them.
+    auto make = [&](float x, float height, int group) -> Engine::Terrain& {
+        Engine::Terrain& terrain = MakeTerrain([height](float, float) { return height - 3; });
+        terrain.GetTransform().SetPosition({x, 3, -50});
+        terrain.SetGroupId(group);
+        return terrain;
+    };
+    make(-50, 3, 1);
+    make(50, 8, 1);
+    make(-50, 20, 2).SetGrid(100, 2);
+    make(150, 30, 1).GetEntity().SetActive(false);
+    const struct {
+        const char* name;
+        int group;
+        float x;
+        bool hits;
+        float height;
+    } cases[] = {
+        {"first square", 1, 10, true, 3},     {"second square", 1, 90, true, 8},
+        {"the other group", 2, 10, true, 20}, {"past the squares", 1, 170, false, 0},
+        {"an empty group", 3, 10, false, 0},
+    };
+    for (const auto& c : cases) {
+        glm::vec3 hit{0};
+        const bool hits = Engine::Terrain::RaycastGroup(c.group, {{c.x, 100, 0}, {0, -1, 0}}, 500, hit);
+        EXPECT_EQ(hits, c.hits) << c.name;
+        if (hits) {
+            EXPECT_NEAR(hit.y, c.height, 1e-3) << c.name;
+        }
+    }
+    // A slanting ray from above the first square meets the side of the second, raised above it.
+    glm::vec3 hit{0};
+    ASSERT_TRUE(
+        Engine::Terrain::RaycastGroup(1, {{40, 8.5f, 0}, glm::normalize(glm::vec3{1, -0.1f, 0})}, 500, hit));
+    EXPECT_NEAR(hit.x, 50, 0.01f);
+    EXPECT_NEAR(hit.y, 7.5f, 0.01f);
 }
 
 }  // namespace

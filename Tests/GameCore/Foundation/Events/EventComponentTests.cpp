@@ -167,6 +167,24 @@ assets:
         << "the first entry of a name wins; an unknown name does nothing";
 }
 
+TEST_F(EventComponentTest, TheAnimationEventsFindTheirAnimator) {
+    Run(R"(
+  - name: Bare
+    components: [{AnimatorCallAnimationEvents: {}}]
+  - name: Own
+    components: [{Animator: {}}, {AnimatorCallAnimationEvents: {}}]
+  - name: Linked
+    components: [{AnimatorCallAnimationEvents: {_animator: /Own}}]
+)");
+    auto animator = [&](const char* path) {
+        return At(path).GetComponent<AnimatorCallAnimationEvents>()->animator();
+    };
+    Engine::Animator* own = At("/Own").GetComponent<Engine::Animator>();
+    EXPECT_EQ(animator("/Bare"), nullptr);
+    EXPECT_EQ(animator("/Own"), own);
+    EXPECT_EQ(animator("/Linked"), own) << "the one set in data comes first";
+}
+
 TEST_F(EventComponentTest, AClickOnTheInterfaceElementRaisesTheClickEvents) {
     Run(R"(
   - name: Canvas

@@ -118,5 +118,47 @@ entities:
         << "inverse turns the flag over; a bool listener without an event is left out";
 }
 
+TEST_F(GameEventTest, EngineObjectPairsCarryTheirObject) {
+    // One silent sample of 16-bit mono at 8 kHz.
+    using namespace std::string_literals;
+    Write(
+        "Data/Sounds/Step.wav",
+        "RIFF\x26\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0\x02\0\x10\0data\x02\0\0\0\0\0"s);
+    Write("Data/Sounds.yaml", R"(
+assets:
+  Step: {AudioClip: {}}
+  Played: {GameEventAudioClip: {}}
+  Changed: {GameEventAudioClipRuntimeSet: {}}
+  Shown: {GameEventGraphic: {}}
+  Pool: {AudioClipRuntimeSet: {onAddComplete: [{target: $Data/Sounds/Played, call: Raise}]}}
+  Heard: {AudioClipRuntimeSet: {}}
+)");
+    Write("Scenes/Main.yaml", R"(
+entities:
+  - name: L
+    components:
+      - Recorder: {}
+      - Image: {}
+      - GameEventListenerAudioClip: {Event: $Data/Sounds/Played, Responce: [{target: $Data/Sounds/Heard, call: Add}]}
+      - GameEventListenerAudioClipRuntimeSet:
+          Event: $Data/Sounds/Changed
+          Responce: [{target: ".:Recorder", call: Say, with: set}]
+      - GameEventListenerGraphic:
+          Event: $Data/Sounds/Shown
+          Responce: [{target: ".:Recorder", call: Say, with: graphic}]
+)");
+    Start().LoadScene("Main");
+    auto& assets = Engine().Assets();
+    auto& step = assets.Load<Engine::AudioClip>("Data/Sounds/Step");
+    auto& pool = assets.Load<GameCore::AudioClipRuntimeSet>("Data/Sounds/Pool");
+    pool.Add(&step);
+    EXPECT_TRUE(assets.Load<GameCore::AudioClipRuntimeSet>("Data/Sounds/Heard").Contains(&step))
+        << "from the set's add event through the clip event to its listener";
+    assets.Load<GameCore::GameEventAudioClipRuntimeSet>("Data/Sounds/Changed").Raise(&pool);
+    assets.Load<GameCore::GameEventGraphic>("Data/Sounds/Shown")
+        .Raise(Engine().ActiveScene().Find("/L")->GetComponent<Engine::Graphic>());
+    EXPECT_EQ(Take(), (Strings{"L:set", "L:graphic"}));
+}
+
 }  // namespace
 }  // namespace Tests

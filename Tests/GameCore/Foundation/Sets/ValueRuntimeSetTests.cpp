@@ -59,12 +59,12 @@ TEST_F(ValueRuntimeSetTest, PastedNumbersSplitAtEverySeparator) {
     prices.OnAddComplete().AddListener(nullptr, [&](int) { ++added; });
     speeds.OnAddComplete().AddListener(nullptr, [&](float) { ++added; });
 
-    Engine::Share::Text("3;3;;4;x");
+    Engine::Share::Text("3; 3;;+4 ;x;+-5");
     prices.PasteValues();
-    EXPECT_EQ(prices.ToArray(), (std::vector<int>{1, 3, 3, 4}));
+    EXPECT_EQ(prices.ToArray(), (std::vector<int>{1, 3, 3, 4})) << "white space and a plus sign are read";
     EXPECT_EQ(added, 0);
 
-    Engine::Share::Text("1.5\n2,2\t-7");
+    Engine::Share::Text("1.5\r\n2, 2\t-7");
     speeds.PasteValues();
     EXPECT_EQ(speeds.ToArray(), (std::vector<float>{1, 5, 2, -7}));
     EXPECT_EQ(added, 4);

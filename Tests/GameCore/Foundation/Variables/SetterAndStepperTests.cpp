@@ -101,6 +101,11 @@ entities:
     target.SetAnchoredPosition({-5, 7});
     auto* counter = Engine().ActiveScene().Find("/Canvas/Counter")->GetComponent<Engine::RectTransform>();
     EXPECT_EQ(counter->AnchoredPosition(), glm::vec2(-5, 7));
+
+    // The authoring command links a variable of the setter's own in place of the shared one.
+    counter->GetEntity().GetComponent<GameCore::RectTransformVariableSetter>()->CreateVariableInstance();
+    counter->GetEntity().SetActive(false);
+    EXPECT_EQ(target.Variable->Value().Get(), counter) << "the shared one is no longer the setter's";
 }
 
 TEST_F(SetterAndStepperTest, StepsKeepTheAuthoredDirectionsAndRaiseTheEventAtTheTarget) {
