@@ -205,7 +205,7 @@ void Advertising::ShowCountdown() {
     Entity* card = _card.Get();
     Entity* line = card ? card->Find("Panel/Countdown") : nullptr;
     Label* label = line ? line->GetComponent<Label>() : nullptr;
-    if (label) label->SetText("Closes in " + std::to_string(SecondsLeft()));
+    if (label) label->SetText(std::to_string(SecondsLeft()));
 }
 
 void Advertising::Loaded(Format& format) {

@@ -89,9 +89,9 @@ TEST_F(AdvertisingTest, ARewardedVideoWatchedToTheEndIsReportedFinishedAndLoadsA
     EXPECT_EQ(ads->SecondsLeft(), 3);
     Frames(2);
     EXPECT_TRUE(CardShown());
-    EXPECT_EQ(Countdown(), "Closes in 3");
+    EXPECT_EQ(Countdown(), "3");
     Frames(120);
-    EXPECT_EQ(Countdown(), "Closes in 1");
+    EXPECT_EQ(Countdown(), "1");
     EXPECT_FALSE(ads->IsLoaded(Engine::AdType::RewardedVideo));
     Frames(59);
     EXPECT_EQ(receiver.heard,
