@@ -91,6 +91,17 @@ TEST_F(RecordTest, RecordsKeepTheirJsonFormAndReadWhatIsMissingAsDefaults) {
         EXPECT_THROW(AnimalData::FromJson(damaged), Engine::JsonError) << damaged;
 }
 
+TEST_F(RecordTest, ASkinMadeFromAPictureIsNamedAfterItWithBlanks) {
+    Start();
+    std::unique_ptr<Engine::Sprite> picture = Engine::Sprite::FromImage(Engine::Sprite::White());
+    picture->SetName("Gold_&_Wool");
+    QuestEngine::SkinData& skin = Wool();
+    skin.Creating(picture.get());
+    EXPECT_EQ(skin.Name(), "Gold   Wool");
+    EXPECT_EQ(skin.Price(), 1000);
+    EXPECT_EQ(skin.Texture(), picture.get());
+}
+
 TEST_F(RecordTest, GivenNamesNeverRepeatAtOnceAndFollowTheGender) {
     Start();
     std::string last;
@@ -163,20 +174,7 @@ TEST_F(RecordTest, TheFirstRunSeedsTheRecordAndLaterRunsRestoreItWithTheGender) 
     EXPECT_EQ(GenderVariable().Value(), Gender::MALE) << "the stored record sets the gender variable";
 }
 
-TEST_F(RecordTest, ADamagedStoredRecordIsReportedAndTheGameGoesOn) {
-    Start();
-    Engine().GetSettings().SetString("PlayerInfo", R"({"Name":"Pip",)");
-    PlayerInfo& info = PlayerInfo::Instance();
-    std::shared_ptr<AnimalData> held = info.Data();
-    {
-        ExpectLogError error("stored player record is damaged");
-        info.Load();
-    }
-    EXPECT_EQ(info.Data(), held);
-}
-
-TEST_F(RecordTest, TheInitializerLoadsHandsOverOnTheFirstFrameAndStores) {
-    const std::string scene = R"(
+const char* keeperScene = R"(
 entities:
   - name: Keeper
     components:
@@ -195,7 +193,9 @@ entities:
         components:
           - RecordTaker: {}
 )";
-    Open(scene, true);
+
+TEST_F(RecordTest, TheInitializerLoadsHandsOverOnTheFirstFrameAndStores) {
+    Open(keeperScene, true);
     EXPECT_TRUE(Journal().empty()) << "nothing before the first frame";
     Frames(1);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Player:took Pip", "Player:took Pip", "Player:ready"}));
@@ -205,6 +205,25 @@ entities:
     At("/Keeper").SetActive(false);
     EXPECT_EQ(Stored(), PlayerInfo::Instance().Data()->ToJson()) << "disabling stores, changed or not";
     EXPECT_FALSE(Engine().GetSettings().Dirty()) << "and flushes";
+}
+
+TEST_F(RecordTest, ADamagedStoredRecordIsReportedAndTheGameGoesOn) {
+    Start(true);
+    Engine().GetSettings().SetString("PlayerInfo", R"({"Name":"Pip",)");
+    {
+        ExpectLogError error("stored player record is damaged");
+        Open(keeperScene, true);
+    }
+    Frames(1);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Player:took ", "Player:took ", "Player:ready"}))
+        << "the record held before is handed over";
+    std::shared_ptr<AnimalData> held = PlayerInfo::Instance().Data();
+    Engine().GetSettings().SetString("PlayerInfo", "[]");
+    {
+        ExpectLogError error("stored player record is damaged");
+        PlayerInfo::Instance().Load();
+    }
+    EXPECT_EQ(PlayerInfo::Instance().Data(), held);
 }
 
 TEST_F(RecordTest, RecordListenersPrintTheRecordWhenDebugging) {
