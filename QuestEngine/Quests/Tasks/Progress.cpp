@@ -21,6 +21,26 @@ std::string CountProgress::Text() const {
     return Engine::Format("{0}/{1}", _current, _count);
 }
 
+Engine::Json ToJson(const CountProgress& progress) {
+    return Engine::Json::Object({{"_count", progress.Count()}, {"_current", progress.Current()}});
+}
+
+bool FromJson(const Engine::Json& json, CountProgress& out) {
+    auto whole = [&json](const char* key, int& value) {
+        const Engine::Json* member = json.IsObject() ? json.Find(key) : nullptr;
+        if (!member || !member->IsInteger()) return false;
+        const std::int64_t number = member->AsInt();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return false;
+        value = static_cast<int>(number);
+        return true;
+    };
+    int count = 0;
+    int current = 0;
+    if (!whole("_count", count) || !whole("_current", current)) return false;
+    out = CountProgress(count, current);
+    return true;
+}
+
 ReachTaskProgress::ReachTaskProgress(Engine::Transform* target, Engine::Transform* player)
     : _target(target), _player(player), _sqrStartDistanceToTarget(SqrMagnitudeToTarget()) {}
 

@@ -3,6 +3,7 @@
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Json/Json.h"
 #include "Engine/Types/Type.h"
 
 namespace QuestEngine {
@@ -35,6 +36,7 @@ public:
 
     CountProgress() = default;
     explicit CountProgress(int count) : _count(count) {}
+    CountProgress(int count, int current) : _count(count), _current(current) {}
 
     /// A count of 0 is done from the start, so it reads 1 rather than 0/0.
     float Value() const override;
@@ -53,6 +55,11 @@ private:
     int _count = 0;
     int _current = 0;
 };
+
+/// {"_count": N, "_current": M}, in this order.
+Engine::Json ToJson(const CountProgress& progress);
+/// False, leaving `out` as it was, unless both members are whole numbers that fit an int.
+bool FromJson(const Engine::Json& json, CountProgress& out);
 
 /// The way left between the player and a target, against the way there was at the start.
 class ReachTaskProgress : public IProgress {
