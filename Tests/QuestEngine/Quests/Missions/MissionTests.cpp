@@ -5,6 +5,7 @@
 #include "Engine/Services/Analytics.h"
 #include "GameCore/Foundation/Sets/TransformRuntimeSet.h"
 #include "QuestEngine/Quests/Missions/MissionComponents.h"
+#include "QuestEngine/Quests/Missions/MissionEvents.h"
 #include "QuestEngine/Quests/Missions/MissionKinds.h"
 #include "QuestEngine/Quests/Missions/MissionsSystem.h"
 #include "QuestEngine/Quests/Tasks/SimpleTasks.h"
@@ -144,6 +145,27 @@ TEST_F(MissionTest, AnEmptyMissionSucceedsAtOnce) {
     On<QuestEngine::MissionsSystem>("/System").StartMission(&mission);
     EXPECT_EQ(Take(), (Strings{"mission-started Hello", "mission-success Hello", "mission-complete Hello"}));
     EXPECT_TRUE(mission.Completed());
+}
+
+TEST_F(MissionTest, AMissionEventReachesItsListenersThroughWiring) {
+    Write("Data/Offered.yaml", "GameEventIMission: {}");
+    Run(R"(
+  - name: Talks
+    children:
+      - {name: Hello, components: [{EmptyMission: {}}]}
+  - name: Popup
+    components:
+      - GameEventListenerIMission:
+          Event: $Data/Offered
+          Responce: [{target: "/Log:QuestRecorder", call: MissionStarted}]
+      - CompleteMission: {}
+)");
+    auto& mission = On<QuestEngine::EmptyMission>("/Talks/Hello");
+    mission.OnMissionCompleteWiredAction().AddListener(
+        nullptr, [](QuestEngine::IMission*) { Recorder::Journal().push_back("completed"); });
+    Asset<QuestEngine::GameEventIMission>("Data/Offered").Raise(&mission);
+    On<QuestEngine::CompleteMission>("/Popup").Get(&mission);
+    EXPECT_EQ(Take(), (Strings{"mission-started Hello", "completed"}));
 }
 
 TEST_F(MissionTest, TriggersOfSucceededMissionsLeaveTheirSet) {
