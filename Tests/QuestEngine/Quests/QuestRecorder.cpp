@@ -23,6 +23,7 @@ void QuestRecorder::Prepare() {
     Recorder::Prepare();
     static const bool registered = [] {
         Engine::Register<QuestRecorder>("Tests.QuestRecorder");
+        Engine::Register<HelperProbe>("Tests.HelperProbe");
         return true;
     }();
     (void)registered;
@@ -64,6 +65,14 @@ void QuestRecorder::Note(const std::string& what, QuestEngine::ITask* task) {
 void QuestRecorder::Note(const std::string& what, QuestEngine::IMission* mission) {
     auto* component = dynamic_cast<Engine::Component*>(mission);
     Recorder::Journal().push_back(what + " " + (component ? component->GetEntity().Name() : "null"));
+}
+
+void HelperProbe::Init(QuestEngine::ITask*) {
+    Recorder::Journal().push_back("init " + GetEntity().Name());
+}
+
+void HelperProbe::Init(QuestEngine::IMission*) {
+    Recorder::Journal().push_back("init " + GetEntity().Name());
 }
 
 }  // namespace Tests

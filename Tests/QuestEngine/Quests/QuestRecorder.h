@@ -36,4 +36,12 @@ private:
     static void Note(const std::string& what, QuestEngine::IMission* mission);
 };
 
+/// Notes "init Entity" whenever a task or a mission binds it.
+class HelperProbe : public Engine::Component, public QuestEngine::ITaskHelper, public QuestEngine::IMissionHelper {
+public:
+    static void Describe(Engine::Type<HelperProbe>&) {}
+    void Init(QuestEngine::ITask* task) override;
+    void Init(QuestEngine::IMission* mission) override;
+};
+
 }  // namespace Tests

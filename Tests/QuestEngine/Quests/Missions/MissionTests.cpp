@@ -24,10 +24,12 @@ std::string Scene(const std::string& secondTask = "EmptyTask") {
 )" + QuestRecorder::TaskWires("          ") +
            QuestRecorder::MissionWires("          ") + R"(
   - name: Village
+    components: [{HelperProbe: {}}]
     children:
       - name: Fetch
         components:
           - SequentialMission: {_id: fetch}
+          - HelperProbe: {}
         children:
           - {name: T0, active: false, components: [{EmptyTask: {}}]}
           - {name: T1, active: false, components: [{)" +
@@ -37,6 +39,7 @@ std::string Scene(const std::string& secondTask = "EmptyTask") {
             active: false
           - name: Helper
             components:
+              - HelperProbe: {}
               - EntityActivatorDeactivator: {_objects: [{_object: ../Lamp}]}
               - ActiveDeaciveMissionHelper: {}
 )";
@@ -44,6 +47,10 @@ std::string Scene(const std::string& secondTask = "EmptyTask") {
 
 class MissionTest : public QuestTest {
 protected:
+    /// A start: the helpers beneath and then above (the mission's own twice), the first task, the mission.
+    static Strings Started() {
+        return {"init Fetch", "init Helper", "init Fetch", "init Village", "task-started T0", "mission-started Fetch"};
+    }
     QuestEngine::SequentialMission& Mission() { return On<QuestEngine::SequentialMission>("/Village/Fetch"); }
     QuestEngine::ITask& Task(int i) {
         return *At("/Village/Fetch/T" + std::to_string(i)).GetComponent<QuestEngine::ITask>();
@@ -59,7 +66,7 @@ TEST_F(MissionTest, TasksRunInOrderAndTheNextStartsInsideTheFinishedTasksSuccess
     Run(Scene(), true);
     EXPECT_EQ(Mission().Tasks().size(), 3u);
     StartMission();
-    EXPECT_EQ(Take(), (Strings{"task-started T0", "mission-started Fetch"}));
+    EXPECT_EQ(Take(), Started());
     EXPECT_TRUE(At("/Village/Fetch/Lamp").ActiveSelf());
 
     Task(0).SuccessTask();
@@ -86,7 +93,7 @@ TEST_F(MissionTest, TasksRunInOrderAndTheNextStartsInsideTheFinishedTasksSuccess
 
     // The mission rewound and starts again from its first task; a second success pays half.
     StartMission();
-    EXPECT_EQ(Take(), (Strings{"task-started T0", "mission-started Fetch"}));
+    EXPECT_EQ(Take(), Started());
     for (int i = 0; i < 3; ++i)
         Task(i).SuccessTask();
     EXPECT_FALSE(Mission().PaysFullRewards());
@@ -113,7 +120,7 @@ TEST_F(MissionTest, AFailedTaskFailsTheMissionWithoutStoringIt) {
     EXPECT_FALSE(Mission().Completed());
     EXPECT_FALSE(Mission().HasEnded());
     StartMission();
-    EXPECT_EQ(Take(), (Strings{"task-started T0", "mission-started Fetch"}));
+    EXPECT_EQ(Take(), Started());
 }
 
 TEST_F(MissionTest, ATaskThatCompletesWithoutSuccessLeavesTheMissionOnIt) {

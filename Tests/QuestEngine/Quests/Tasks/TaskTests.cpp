@@ -200,5 +200,33 @@ TEST_F(TaskTest, AReachTaskMeasuresTheWayLeftAndEndsOnArrival) {
     EXPECT_TRUE(reach.Progress()->IsComplete());
 }
 
+// A counting task searches active entities only, and before it switches itself on; a reach task
+// searches inactive ones too. Both hand the helpers the task before it raises started.
+TEST_F(TaskTest, TasksBindTheHelpersAboveThemBeforeTheyStart) {
+    Write("Data/Player.yaml", "TransformVariable: {}");
+    Run(R"(
+  - name: Group
+    components: [{HelperProbe: {}}]
+    children:
+      - name: Kill
+        active: false
+        components:
+          - HelperProbe: {}
+          - KillTask: {_onTaskStarted: [{target: "/Log:QuestRecorder", call: TaskStarted}]}
+      - name: Reach
+        active: false
+        components:
+          - HelperProbe: {}
+          - ReachTask:
+              _target: ..
+              player: $Data/Player
+              _onTaskStarted: [{target: "/Log:QuestRecorder", call: TaskStarted}]
+)");
+    Asset<GameCore::TransformVariable>("Data/Player").SetValue(&At("/Log").GetTransform());
+    Task("/Group/Kill").StartTask();
+    Task("/Group/Reach").StartTask();
+    EXPECT_EQ(Take(), (Strings{"init Group", "task-started Kill", "init Reach", "init Group", "task-started Reach"}));
+}
+
 }  // namespace
 }  // namespace Tests
