@@ -40,8 +40,9 @@ public:
     virtual void PrepareFirstTask() = 0;
     virtual void StartNextTask() = 0;
     virtual void CompleteMision() = 0;
-    virtual void StartMission(TaskHandler onTaskStarted, TaskHandler onTaskProgress, TaskHandler onTaskSuccess,
-                              TaskHandler onTaskFailed, TaskHandler onTaskComplete) = 0;
+    virtual void StartMission(TaskHandler onTaskStarted, TaskHandler onTaskProgress,
+                              TaskHandler onTaskSuccess, TaskHandler onTaskFailed,
+                              TaskHandler onTaskComplete) = 0;
 };
 
 /// A component that follows one mission; the mission binds it when it starts.

@@ -55,7 +55,9 @@ void ShowMissionNonCompleteHelper::Describe(Engine::Type<ShowMissionNonCompleteH
 
 void ShowMissionNonCompleteHelper::Woken() {
     _mission = GetEntity().GetComponentInParent<IMission>();
-    if (_mission) _mission->OnMissionCompleteWiredAction().AddListener(this, &ShowMissionNonCompleteHelper::OnCompleted);
+    if (_mission)
+        _mission->OnMissionCompleteWiredAction().AddListener(this,
+                                                             &ShowMissionNonCompleteHelper::OnCompleted);
 }
 
 void ShowMissionNonCompleteHelper::FirstFrame() {

@@ -23,8 +23,9 @@ void SequentialMission::OnMissionComplete() {
     AMission::OnMissionComplete();
 }
 
-void EmptyMission::StartMission(TaskHandler onTaskStarted, TaskHandler onTaskProgress, TaskHandler onTaskSuccess,
-                                TaskHandler onTaskFailed, TaskHandler onTaskComplete) {
+void EmptyMission::StartMission(TaskHandler onTaskStarted, TaskHandler onTaskProgress,
+                                TaskHandler onTaskSuccess, TaskHandler onTaskFailed,
+                                TaskHandler onTaskComplete) {
     AMission::StartMission(std::move(onTaskStarted), std::move(onTaskProgress), std::move(onTaskSuccess),
                            std::move(onTaskFailed), std::move(onTaskComplete));
     StartNextTask();

@@ -20,7 +20,8 @@ void AMonoTask::Describe(Engine::Type<AMonoTask>& type) {
         .Operation("ForwardProgress", &AMonoTask::ForwardProgress)
         .Operation("SuccessTask", &AMonoTask::SuccessTask)
         .Operation("FailTask", static_cast<void (AMonoTask::*)(std::string)>(&AMonoTask::FailTask))
-        .Operation("FailTask", static_cast<void (AMonoTask::*)(GameCore::StringVariable*)>(&AMonoTask::FailTask))
+        .Operation("FailTask",
+                   static_cast<void (AMonoTask::*)(GameCore::StringVariable*)>(&AMonoTask::FailTask))
         .Operation("CompleteTask", &AMonoTask::CompleteTask)
         .Operation("OnTaskFailed", &AMonoTask::OnTaskFailed)
         .Property("Description", &AMonoTask::Description)

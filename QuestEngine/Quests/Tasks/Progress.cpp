@@ -30,7 +30,8 @@ bool FromJson(const Engine::Json& json, CountProgress& out) {
         const Engine::Json* member = json.IsObject() ? json.Find(key) : nullptr;
         if (!member || !member->IsInteger()) return false;
         const std::int64_t number = member->AsInt();
-        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return false;
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+            return false;
         value = static_cast<int>(number);
         return true;
     };

@@ -22,7 +22,9 @@ public:
     Engine::Entity* CurrentPoint() const;
 
 private:
-    std::shared_ptr<CountProgress> CountOf() const { return std::dynamic_pointer_cast<CountProgress>(_progress); }
+    std::shared_ptr<CountProgress> CountOf() const {
+        return std::dynamic_pointer_cast<CountProgress>(_progress);
+    }
 
     Engine::Ref<Engine::Transform> _waypointsHolder;
     std::vector<Engine::Ref<ITaskHelper>> _helpers;

@@ -27,7 +27,8 @@ public:
     void MissionComplete(QuestEngine::IMission* mission) { Note("mission-complete", mission); }
 
     /// Wires for the five task events of a task or of the mission system, as YAML fields.
-    static std::string TaskWires(const std::string& indent, const std::string& recorder = "/Log:QuestRecorder");
+    static std::string TaskWires(const std::string& indent,
+                                 const std::string& recorder = "/Log:QuestRecorder");
     static std::string MissionWires(const std::string& indent,
                                     const std::string& recorder = "/Log:QuestRecorder");
 
@@ -37,7 +38,9 @@ private:
 };
 
 /// Notes "init Entity" whenever a task or a mission binds it.
-class HelperProbe : public Engine::Component, public QuestEngine::ITaskHelper, public QuestEngine::IMissionHelper {
+class HelperProbe : public Engine::Component,
+                    public QuestEngine::ITaskHelper,
+                    public QuestEngine::IMissionHelper {
 public:
     static void Describe(Engine::Type<HelperProbe>&) {}
     void Init(QuestEngine::ITask* task) override;

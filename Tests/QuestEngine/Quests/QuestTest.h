@@ -17,7 +17,8 @@ class QuestTest : public EngineTest {
 protected:
     QuestTest() { QuestRecorder::Prepare(); }
     void Run(const std::string& entities, bool saved = false) {
-        Write("Scenes/Main.yaml", "entities:\n  - name: Log\n    components: [{QuestRecorder: {}}]\n" + entities);
+        Write("Scenes/Main.yaml",
+              "entities:\n  - name: Log\n    components: [{QuestRecorder: {}}]\n" + entities);
         Start(saved).LoadScene("Main");
     }
     Engine::Entity& At(const std::string& path) { return *Engine().ActiveScene().Find(path); }

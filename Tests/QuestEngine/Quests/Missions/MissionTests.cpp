@@ -49,7 +49,8 @@ class MissionTest : public QuestTest {
 protected:
     /// A start: the helpers beneath and then above (the mission's own twice), the first task, the mission.
     static Strings Started() {
-        return {"init Fetch", "init Helper", "init Fetch", "init Village", "task-started T0", "mission-started Fetch"};
+        return {"init Fetch",   "init Helper",     "init Fetch",
+                "init Village", "task-started T0", "mission-started Fetch"};
     }
     QuestEngine::SequentialMission& Mission() { return On<QuestEngine::SequentialMission>("/Village/Fetch"); }
     QuestEngine::ITask& Task(int i) {
@@ -70,7 +71,8 @@ TEST_F(MissionTest, TasksRunInOrderAndTheNextStartsInsideTheFinishedTasksSuccess
     EXPECT_TRUE(At("/Village/Fetch/Lamp").ActiveSelf());
 
     Task(0).SuccessTask();
-    EXPECT_EQ(Take(), (Strings{"task-success T0", "mission-progress Fetch", "task-started T1", "task-complete T0"}));
+    EXPECT_EQ(Take(),
+              (Strings{"task-success T0", "mission-progress Fetch", "task-started T1", "task-complete T0"}));
     Task(1).SuccessTask();
     Take();
     EXPECT_FALSE(Mission().Completed());
@@ -116,7 +118,8 @@ TEST_F(MissionTest, AFailedTaskFailsTheMissionWithoutStoringIt) {
     Task(0).SuccessTask();
     Take();
     Task(1).FailTask("late");
-    EXPECT_EQ(Take(), (Strings{"task-failed T1", "mission-failed Fetch", "mission-complete Fetch", "task-complete T1"}));
+    EXPECT_EQ(Take(), (Strings{"task-failed T1", "mission-failed Fetch", "mission-complete Fetch",
+                               "task-complete T1"}));
     EXPECT_FALSE(Mission().Completed());
     EXPECT_FALSE(Mission().HasEnded());
     StartMission();

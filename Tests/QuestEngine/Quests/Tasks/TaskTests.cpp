@@ -30,8 +30,9 @@ TEST(CountProgressTest, ReadsItsFractionTextAndStoredForm) {
     EXPECT_EQ(loaded.Current(), 2);
 
     // A damaged stored form is refused and leaves the progress as it was.
-    for (const char* bad : {R"({"_count":5})", R"({"_count":"5","_current":1})", R"({"_count":5e20,"_current":1})",
-                            R"({"_count":9999999999,"_current":1})", "[]"}) {
+    for (const char* bad :
+         {R"({"_count":5})", R"({"_count":"5","_current":1})", R"({"_count":5e20,"_current":1})",
+          R"({"_count":9999999999,"_current":1})", "[]"}) {
         EXPECT_FALSE(QuestEngine::FromJson(Engine::Json::Parse(bad), loaded)) << bad;
         EXPECT_EQ(loaded.Count(), 5) << bad;
     }
@@ -75,7 +76,8 @@ TEST_F(TaskTest, AKillTaskCountsItsTargetsAndOrdersWiringAndCodeByEvent) {
     auto& kill = On<QuestEngine::KillTask>("/Kill");
     for (auto* event : {&kill.OnTaskSuccessWiredAction(), &kill.OnTaskCompleteWiredAction()})
         event->Add([event, &kill](QuestEngine::ITask*) {
-            Recorder::Journal().push_back(event == &kill.OnTaskSuccessWiredAction() ? "code-success" : "code-complete");
+            Recorder::Journal().push_back(event == &kill.OnTaskSuccessWiredAction() ? "code-success"
+                                                                                    : "code-complete");
         });
 
     kill.StartTask();
@@ -85,8 +87,8 @@ TEST_F(TaskTest, AKillTaskCountsItsTargetsAndOrdersWiringAndCodeByEvent) {
     EXPECT_EQ(Take(), (Strings{"task-started Kill"}));
     for (int i = 0; i < 3; ++i)
         kill.OnNPCDeath(&At("/Wolf"));
-    EXPECT_EQ(Take(), (Strings{"task-progress Kill", "task-progress Kill", "task-success Kill", "code-success",
-                               "code-complete", "task-complete Kill"}));
+    EXPECT_EQ(Take(), (Strings{"task-progress Kill", "task-progress Kill", "task-success Kill",
+                               "code-success", "code-complete", "task-complete Kill"}));
     EXPECT_FALSE(At("/Kill").ActiveSelf());
     EXPECT_EQ(kill.Progress()->Text(), "3/3");
 
@@ -158,8 +160,8 @@ TEST_F(TaskTest, AWaypointsTaskShowsItsPointsOneAtATimeInChildOrder) {
     way.OnWaypointReached(&At("/Points/P1").GetTransform());
     way.OnWaypointReached(&At("/Points/P2").GetTransform());
     EXPECT_EQ(shown(), "000-");
-    EXPECT_EQ(Take(), (Strings{"task-started Way", "task-progress Way", "task-progress Way", "task-success Way",
-                               "task-complete Way"}));
+    EXPECT_EQ(Take(), (Strings{"task-started Way", "task-progress Way", "task-progress Way",
+                               "task-success Way", "task-complete Way"}));
     EXPECT_EQ(way.CurrentPoint(), nullptr);
 }
 
@@ -225,7 +227,8 @@ TEST_F(TaskTest, TasksBindTheHelpersAboveThemBeforeTheyStart) {
     Asset<GameCore::TransformVariable>("Data/Player").SetValue(&At("/Log").GetTransform());
     Task("/Group/Kill").StartTask();
     Task("/Group/Reach").StartTask();
-    EXPECT_EQ(Take(), (Strings{"init Group", "task-started Kill", "init Reach", "init Group", "task-started Reach"}));
+    EXPECT_EQ(Take(),
+              (Strings{"init Group", "task-started Kill", "init Reach", "init Group", "task-started Reach"}));
 }
 
 }  // namespace
