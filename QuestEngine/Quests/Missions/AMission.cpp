@@ -44,20 +44,24 @@ bool AMission::Completed() const {
     return Engine::Runtime::Current().GetSettings().GetInt(SavedKey(), 0) == 1;
 }
 
-std::vector<ITask*> AMission::Tasks() const {
-    std::vector<ITask*> tasks;
-    for (const auto& task : _tasks) {
-        if (task) tasks.push_back(task.Get());
+namespace {
+// The members still alive, in order.
+template <class T>
+std::vector<T*> Live(const std::vector<Engine::Ref<T>>& refs) {
+    std::vector<T*> live;
+    for (const auto& ref : refs) {
+        if (T* item = ref.Get()) live.push_back(item);
     }
-    return tasks;
+    return live;
+}
+}  // namespace
+
+std::vector<ITask*> AMission::Tasks() const {
+    return Live(_tasks);
 }
 
 std::vector<IRequirement*> AMission::Requirements() const {
-    std::vector<IRequirement*> requirements;
-    for (const auto& requirement : _requirements) {
-        if (requirement) requirements.push_back(requirement.Get());
-    }
-    return requirements;
+    return Live(_requirements);
 }
 
 void AMission::PrepareFirstTask() {

@@ -58,12 +58,14 @@ std::string QuestRecorder::MissionWires(const std::string& indent, const std::st
 }
 
 void QuestRecorder::Note(const std::string& what, QuestEngine::ITask* task) {
-    auto* component = dynamic_cast<Engine::Component*>(task);
-    Recorder::Journal().push_back(what + " " + (component ? component->GetEntity().Name() : "null"));
+    NoteComponent(what, dynamic_cast<Engine::Component*>(task));
 }
 
 void QuestRecorder::Note(const std::string& what, QuestEngine::IMission* mission) {
-    auto* component = dynamic_cast<Engine::Component*>(mission);
+    NoteComponent(what, dynamic_cast<Engine::Component*>(mission));
+}
+
+void QuestRecorder::NoteComponent(const std::string& what, const Engine::Component* component) {
     Recorder::Journal().push_back(what + " " + (component ? component->GetEntity().Name() : "null"));
 }
 

@@ -35,6 +35,7 @@ public:
 private:
     static void Note(const std::string& what, QuestEngine::ITask* task);
     static void Note(const std::string& what, QuestEngine::IMission* mission);
+    static void NoteComponent(const std::string& what, const Engine::Component* component);
 };
 
 /// Notes "init Entity" whenever a task or a mission binds it.
