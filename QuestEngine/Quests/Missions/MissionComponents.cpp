@@ -42,10 +42,11 @@ void CompletedMissionController::Describe(Engine::Type<CompletedMissionControlle
 void CompletedMissionController::OnMissionComplete() {
     _missionTriggers->ForEach([this](Engine::Transform* trigger) {
         AMission* mission = trigger->GetEntity().GetComponentInParent<AMission>();
-        if (mission && mission->Completed()) _fromDelete.push_back(trigger);
+        if (mission && mission->Completed()) _fromDelete.emplace_back(trigger);
     });
-    for (Engine::Transform* trigger : _fromDelete)
-        _missionTriggers->Remove(trigger);
+    for (const Engine::Ref<Engine::Transform>& trigger : _fromDelete) {
+        if (trigger) _missionTriggers->Remove(trigger.Get());
+    }
     _fromDelete.clear();
 }
 

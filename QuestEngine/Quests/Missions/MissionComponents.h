@@ -40,7 +40,7 @@ public:
 
 private:
     Engine::Ref<GameCore::TransformRuntimeSet> _missionTriggers;
-    std::vector<Engine::Transform*> _fromDelete;
+    std::vector<Engine::Ref<Engine::Transform>> _fromDelete;
 };
 
 /// Takes its own transform out of the trigger set once its mission has succeeded, or when that
