@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "Engine/Log/LogCapture.h"
 #include "GameCore/Foundation/Sets/TransformRuntimeSet.h"
 #include "QuestEngine/Quests/Tasks/CountTasks.h"
 #include "QuestEngine/Quests/Tasks/ReachTask.h"
 #include "QuestEngine/Quests/Tasks/SimpleTasks.h"
 #include "QuestEngine/Quests/Tasks/TaskActions.h"
+#include "QuestEngine/Quests/Tasks/TaskEvents.h"
 #include "QuestEngine/Quests/Tasks/WaypointsTask.h"
 #include "Tests/QuestEngine/Quests/QuestTest.h"
 #include "Tests/Support/LogGuard.h"
@@ -229,6 +231,26 @@ TEST_F(TaskTest, TasksBindTheHelpersAboveThemBeforeTheyStart) {
     Task("/Group/Reach").StartTask();
     EXPECT_EQ(Take(),
               (Strings{"init Group", "task-started Kill", "init Reach", "init Group", "task-started Reach"}));
+}
+
+TEST_F(TaskTest, ATaskEventNamesTheTaskInItsDebugLineBeforeAnswering) {
+    Write("Data/DebugLogSettings.yaml", "DebugLogSettings: {}");
+    Write("Data/TaskDone.yaml", "GameEventITask: {}");
+    Run(R"(
+  - name: Board
+    components:
+      - GameEventListenerITask:
+          Event: $Data/TaskDone
+          debug: true
+          Responce: [{target: "/Log:QuestRecorder", call: TaskComplete}]
+  - {name: Fetch, components: [{EmptyTask: {}}]}
+)");
+    Engine::LogCapture capture;
+    Asset<QuestEngine::GameEventITask>("Data/TaskDone").Raise(&Task("/Fetch"));
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_NE(capture.Lines()[0].text.find("Fetch"), std::string::npos) << capture.Lines()[0].text;
+    EXPECT_NE(capture.Lines()[0].text.find("Raised On"), std::string::npos);
+    EXPECT_EQ(Take(), (Strings{"task-complete Fetch"}));
 }
 
 }  // namespace
