@@ -1,5 +1,8 @@
 #include "QuestEngine/RegisterQuestEngineTypes.h"
 
+#include "QuestEngine/Quests/Missions/RegisterMissionTypes.h"
+#include "QuestEngine/Quests/Requirements/RegisterRequirementTypes.h"
+#include "QuestEngine/Quests/Tasks/RegisterTaskTypes.h"
 #include "QuestEngine/World/Damage/RegisterDamageTypes.h"
 #include "QuestEngine/World/Health/RegisterHealthTypes.h"
 #include "QuestEngine/World/Level/RegisterLevelTypes.h"
@@ -16,6 +19,9 @@ void RegisterQuestEngineTypes() {
     RegisterLevelTypes();
     RegisterDamageTypes();
     RegisterHealthTypes();
+    RegisterTaskTypes();
+    RegisterRequirementTypes();
+    RegisterMissionTypes();
 }
 
 }  // namespace QuestEngine
