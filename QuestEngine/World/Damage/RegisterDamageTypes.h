@@ -2,7 +2,7 @@
 
 namespace QuestEngine {
 
-/// The hit record.
+/// The hit record, its events, factions and attack checks.
 void RegisterDamageTypes();
 
 }  // namespace QuestEngine
