@@ -10,7 +10,10 @@ void RegisterRequirementTypes() {
     Register<ARequirement>("QuestEngine.ARequirement");
     Register<LevelRequirement>("QuestEngine.LevelRequirement");
     Register<AllyCountRequirement>("QuestEngine.AllyCountRequirement");
+    Register<StatRequirement>("QuestEngine.StatRequirement");
+    Register<StatRequirmentsByCurrentPercent>("QuestEngine.StatRequirmentsByCurrentPercent");
     Register<LevelRequirementView>("QuestEngine.LevelRequirementView");
+    Register<StatRequrimentView>("QuestEngine.StatRequrimentView");
     Register<RequrimenViewTemplateProvider>("QuestEngine.RequrimenViewTemplateProvider");
     Register<RequrimentViewFactory>("QuestEngine.RequrimentViewFactory");
 }

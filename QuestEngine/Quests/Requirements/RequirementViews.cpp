@@ -14,6 +14,25 @@ void LevelRequirementView::Init(LevelRequirement& requirement) {
     _neededLevel->SetText(requirement.Description());
 }
 
+void StatRequrimentView::Describe(Engine::Type<StatRequrimentView>& type) {
+    type.Field("_currentLevelIndicators", &StatRequrimentView::_currentLevelIndicators)
+        .Field("_neededLevelIndicators", &StatRequrimentView::_neededLevelIndicators);
+}
+
+namespace {
+void Light(const std::vector<Engine::Ref<Engine::UIImage>>& indicators, Engine::Sprite* sprite, int level) {
+    for (std::size_t i = 0; i < indicators.size(); ++i) {
+        indicators[i]->SetSprite(sprite);
+        indicators[i]->GetEntity().SetActive(level >= static_cast<int>(i));
+    }
+}
+}  // namespace
+
+void StatRequrimentView::Init(StatRequirement& requirement) {
+    Light(_currentLevelIndicators, requirement.FillImage(), requirement.CurentLevel());
+    Light(_neededLevelIndicators, requirement.FillImage(), requirement.NeededLevel());
+}
+
 void RequrimenViewTemplateProvider::Describe(Engine::Type<RequrimenViewTemplateProvider>& type) {
     type.Field("_template", &RequrimenViewTemplateProvider::_template);
 }

@@ -5,8 +5,10 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Entity.h"
 #include "Engine/Types/Type.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/Label.h"
 #include "QuestEngine/Quests/Requirements/Requirements.h"
+#include "QuestEngine/Quests/Requirements/StatRequirements.h"
 
 namespace QuestEngine {
 
@@ -46,6 +48,20 @@ protected:
 private:
     Engine::Ref<Engine::Label> _neededLevel;
     Engine::Ref<Engine::Label> _levelText;
+};
+
+/// The stat's level and the needed one as rows of the stat's fill sprite. A level of N lights
+/// the indicators 0 to N, so N + 1 of them where the row is long enough.
+class StatRequrimentView : public RequrimentView<StatRequirement> {
+public:
+    static void Describe(Engine::Type<StatRequrimentView>& type);
+
+protected:
+    void Init(StatRequirement& requirement) override;
+
+private:
+    std::vector<Engine::Ref<Engine::UIImage>> _currentLevelIndicators;
+    std::vector<Engine::Ref<Engine::UIImage>> _neededLevelIndicators;
 };
 
 /// One view template; its view is the template's requirement-view component.

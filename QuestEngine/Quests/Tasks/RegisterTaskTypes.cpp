@@ -4,6 +4,7 @@
 #include "QuestEngine/Quests/Tasks/CountTasks.h"
 #include "QuestEngine/Quests/Tasks/ReachTask.h"
 #include "QuestEngine/Quests/Tasks/SimpleTasks.h"
+#include "QuestEngine/Quests/Tasks/StatTasks.h"
 #include "QuestEngine/Quests/Tasks/TaskActions.h"
 #include "QuestEngine/Quests/Tasks/TaskEvents.h"
 #include "QuestEngine/Quests/Tasks/WaypointsTask.h"
@@ -16,8 +17,10 @@ void RegisterTaskTypes() {
     Register<AMonoTask>("QuestEngine.AMonoTask");
     Register<ACountTask>("QuestEngine.ACountTask");
     Register<KillTask>("QuestEngine.KillTask");
+    Register<FillStatTask>("QuestEngine.FillStatTask");
     Register<ReachTask>("QuestEngine.ReachTask");
     Register<WaypointsTask>("QuestEngine.WaypointsTask");
+    Register<UpgradeTask>("QuestEngine.UpgradeTask");
     Register<TameAllyTask>("QuestEngine.TameAllyTask");
     Register<EmptyTask>("QuestEngine.EmptyTask");
     Register<SuccessTask>("QuestEngine.SuccessTask");

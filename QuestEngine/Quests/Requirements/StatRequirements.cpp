@@ -1,0 +1,47 @@
+#include "QuestEngine/Quests/Requirements/StatRequirements.h"
+
+#include "Engine/Values/Format.h"
+
+namespace QuestEngine {
+
+// Data may read the properties NeededLevel, CurentLevel and FillImage of a stat requirement.
+void StatRequirement::Describe(Engine::Type<StatRequirement>& type) {
+    type.Base<ARequirement>()
+        .Field("_neededLevel", &StatRequirement::_neededLevel)
+        .Field("_stat", &StatRequirement::_stat)
+        .Property("NeededLevel", &StatRequirement::NeededLevel)
+        .Property("CurentLevel", &StatRequirement::CurentLevel)
+        .Property("FillImage", &StatRequirement::FillImage);
+}
+
+bool StatRequirement::IsSatisfied() const {
+    return CurentLevel() >= NeededLevel();
+}
+
+std::string StatRequirement::Description() const {
+    return Colored(Engine::Format("LVL {0}", NeededLevel()));
+}
+
+int StatRequirement::CurentLevel() const {
+    return _stat->Level();
+}
+
+Engine::Sprite* StatRequirement::FillImage() const {
+    return _stat->FillImage();
+}
+
+void StatRequirmentsByCurrentPercent::Describe(Engine::Type<StatRequirmentsByCurrentPercent>& type) {
+    type.Base<ARequirement>()
+        .Field("_stat", &StatRequirmentsByCurrentPercent::_stat)
+        .Field("minValue", &StatRequirmentsByCurrentPercent::minValue);
+}
+
+bool StatRequirmentsByCurrentPercent::IsSatisfied() const {
+    return _stat->Current_value() / _stat->Max_value() < minValue;
+}
+
+std::string StatRequirmentsByCurrentPercent::Description() const {
+    return "Need " + _stat->Name() + " from " + Colored(Engine::Format("{0}", minValue));
+}
+
+}  // namespace QuestEngine

@@ -1,0 +1,39 @@
+#pragma once
+#include "Engine/Core/Ref.h"
+#include "QuestEngine/Quests/Requirements/Requirements.h"
+#include "QuestEngine/World/Stats/StatType.h"
+
+namespace QuestEngine {
+
+/// A stat upgraded to at least the needed level; its text is "LVL N", coloured.
+class StatRequirement : public ARequirement {
+public:
+    static void Describe(Engine::Type<StatRequirement>& type);
+
+    bool IsSatisfied() const override;
+    std::string Description() const override;
+
+    int NeededLevel() const { return _neededLevel.Value(); }
+    int CurentLevel() const;
+    Engine::Sprite* FillImage() const;
+
+private:
+    GameCore::IntReference _neededLevel{1};
+    Engine::Ref<StatType> _stat;
+};
+
+/// A stat below a share of its maximum: with the default share of 1, any stat that is not full.
+class StatRequirmentsByCurrentPercent : public ARequirement {
+public:
+    static void Describe(Engine::Type<StatRequirmentsByCurrentPercent>& type);
+
+    bool IsSatisfied() const override;
+    /// "Need STAT from SHARE", the share coloured.
+    std::string Description() const override;
+
+private:
+    Engine::Ref<StatType> _stat;
+    float minValue = 1;
+};
+
+}  // namespace QuestEngine
