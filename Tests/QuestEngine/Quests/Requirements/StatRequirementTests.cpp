@@ -19,9 +19,9 @@ protected:
   Food: {StatType: {_maxValuesByLevel: $Data/Stats/Maxima, _fillImage: $Interface/Fill}}
 )");
         std::string images;
-        for (int i = 0; i < 5; ++i)
-            images += "      - {name: N" + std::to_string(i) +
-                      ", components: [{RectTransform: {}}, {Image: {}}]}\n";
+        for (const char* name : {"C0", "C1", "C2", "N0", "N1", "N2", "N3", "N4"})
+            images +=
+                std::string("      - {name: ") + name + ", components: [{RectTransform: {}}, {Image: {}}]}\n";
         Run(R"(
   - name: Mission
     children:
