@@ -2,6 +2,7 @@
 
 #include "QuestEngine/Quests/Missions/RegisterMissionTypes.h"
 #include "QuestEngine/Quests/Requirements/RegisterRequirementTypes.h"
+#include "QuestEngine/Quests/Shop/RegisterShopTypes.h"
 #include "QuestEngine/Quests/Tasks/RegisterTaskTypes.h"
 #include "QuestEngine/World/Damage/RegisterDamageTypes.h"
 #include "QuestEngine/World/Health/RegisterHealthTypes.h"
@@ -22,6 +23,7 @@ void RegisterQuestEngineTypes() {
     RegisterTaskTypes();
     RegisterRequirementTypes();
     RegisterMissionTypes();
+    RegisterShopTypes();
 }
 
 }  // namespace QuestEngine
