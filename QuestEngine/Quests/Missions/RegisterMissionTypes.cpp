@@ -20,6 +20,7 @@ void RegisterMissionTypes() {
     Register<ShowMissionNonCompleteHelper>("QuestEngine.ShowMissionNonCompleteHelper");
     Register<GameEventIMission>("QuestEngine.GameEventIMission");
     Register<GameEventListenerIMission>("QuestEngine.GameEventListenerIMission");
+    Register<EntityToIMissionConverter>("QuestEngine.EntityToIMissionConverter");
 }
 
 }  // namespace QuestEngine

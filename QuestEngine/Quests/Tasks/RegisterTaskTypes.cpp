@@ -30,6 +30,7 @@ void RegisterTaskTypes() {
     Register<GameEventListenerAMonoTask>("QuestEngine.GameEventListenerAMonoTask");
     Register<GameEventITask>("QuestEngine.GameEventITask");
     Register<GameEventListenerITask>("QuestEngine.GameEventListenerITask");
+    Register<EntityToITaskConverter>("QuestEngine.EntityToITaskConverter");
 }
 
 }  // namespace QuestEngine

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameCore/Foundation/Events/TypedGameEvent.h"
+#include "GameCore/Services/Actions/EntityConverter.h"
 #include "QuestEngine/Quests/Tasks/AMonoTask.h"
 
 namespace QuestEngine {
@@ -10,5 +11,7 @@ using GameEventAMonoTask = GameCore::TypedGameEvent<AMonoTask*>;
 using GameEventListenerAMonoTask = GameCore::TypedGameEventListener<AMonoTask*>;
 using GameEventITask = GameCore::TypedGameEvent<ITask*>;
 using GameEventListenerITask = GameCore::TypedGameEventListener<ITask*>;
+/// Hands on the task an entity carries (null for none) through `_to`.
+using EntityToITaskConverter = GameCore::EntityConverter<ITask>;
 
 }  // namespace QuestEngine
