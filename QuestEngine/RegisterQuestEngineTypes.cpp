@@ -1,11 +1,13 @@
 #include "QuestEngine/RegisterQuestEngineTypes.h"
 
+#include "QuestEngine/Quests/Advertising/RegisterAdvertisingTypes.h"
 #include "QuestEngine/World/Player/RegisterPlayerTypes.h"
 
 namespace QuestEngine {
 
 void RegisterQuestEngineTypes() {
     RegisterPlayerTypes();
+    RegisterAdvertisingTypes();
 }
 
 }  // namespace QuestEngine
