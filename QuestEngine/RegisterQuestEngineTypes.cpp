@@ -1,6 +1,7 @@
 #include "QuestEngine/RegisterQuestEngineTypes.h"
 
 #include "QuestEngine/Quests/Advertising/RegisterAdvertisingTypes.h"
+#include "QuestEngine/Quests/Rewards/RegisterRewardTypes.h"
 #include "QuestEngine/World/Player/RegisterPlayerTypes.h"
 
 namespace QuestEngine {
@@ -8,6 +9,7 @@ namespace QuestEngine {
 void RegisterQuestEngineTypes() {
     RegisterPlayerTypes();
     RegisterAdvertisingTypes();
+    RegisterRewardTypes();
 }
 
 }  // namespace QuestEngine
