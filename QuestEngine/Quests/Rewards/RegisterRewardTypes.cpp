@@ -2,6 +2,10 @@
 
 #include "Engine/Data/Enums.h"
 #include "Engine/Types/Register.h"
+#include "QuestEngine/Quests/Loot/LootIcon.h"
+#include "QuestEngine/Quests/Rewards/MissionMiniBoxExperianceAnimation.h"
+#include "QuestEngine/Quests/Rewards/RewardAnimation.h"
+#include "QuestEngine/Quests/Rewards/RewardResolver.h"
 #include "QuestEngine/Quests/Rewards/RewardSets.h"
 #include "QuestEngine/Quests/Rewards/RewardViews.h"
 
@@ -24,6 +28,10 @@ void RegisterRewardTypes() {
     Register<RewardIcon>("QuestEngine.RewardIcon");
     Register<RewardCountProvider>("QuestEngine.RewardCountProvider");
     Register<RewardedButton>("QuestEngine.RewardedButton");
+    Register<RewardResolver>("QuestEngine.RewardResolver");
+    Register<RewardAnimation>("QuestEngine.RewardAnimation");
+    Register<MissionMiniBoxExperianceAnimation>("QuestEngine.MissionMiniBoxExperianceAnimation");
+    Register<LootIcon>("QuestEngine.LootIcon");
     Register<RewardCountRuntimeSet>("QuestEngine.RewardCountRuntimeSet");
     Register<RewardsCountIsEmpty>("QuestEngine.RewardsCountIsEmpty");
     Register<GameEventRewardCount>("QuestEngine.GameEventRewardCount");
