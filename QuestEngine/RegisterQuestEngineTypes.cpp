@@ -1,6 +1,7 @@
 #include "QuestEngine/RegisterQuestEngineTypes.h"
 
 #include "QuestEngine/Quests/Advertising/RegisterAdvertisingTypes.h"
+#include "QuestEngine/Quests/Loot/RegisterLootTypes.h"
 #include "QuestEngine/Quests/Rewards/RegisterRewardTypes.h"
 #include "QuestEngine/World/Player/RegisterPlayerTypes.h"
 
@@ -10,6 +11,7 @@ void RegisterQuestEngineTypes() {
     RegisterPlayerTypes();
     RegisterAdvertisingTypes();
     RegisterRewardTypes();
+    RegisterLootTypes();
 }
 
 }  // namespace QuestEngine

@@ -2,7 +2,6 @@
 
 #include "Engine/Data/Enums.h"
 #include "Engine/Types/Register.h"
-#include "QuestEngine/Quests/Loot/LootIcon.h"
 #include "QuestEngine/Quests/Rewards/MissionMiniBoxExperianceAnimation.h"
 #include "QuestEngine/Quests/Rewards/RewardAnimation.h"
 #include "QuestEngine/Quests/Rewards/RewardResolver.h"
@@ -31,7 +30,6 @@ void RegisterRewardTypes() {
     Register<RewardResolver>("QuestEngine.RewardResolver");
     Register<RewardAnimation>("QuestEngine.RewardAnimation");
     Register<MissionMiniBoxExperianceAnimation>("QuestEngine.MissionMiniBoxExperianceAnimation");
-    Register<LootIcon>("QuestEngine.LootIcon");
     Register<RewardCountRuntimeSet>("QuestEngine.RewardCountRuntimeSet");
     Register<RewardsCountIsEmpty>("QuestEngine.RewardsCountIsEmpty");
     Register<GameEventRewardCount>("QuestEngine.GameEventRewardCount");
