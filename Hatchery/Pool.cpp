@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "Engine/Core/Asset.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Values/Format.h"
@@ -71,17 +72,21 @@ Engine::Entity* Pool::Spawn(Engine::Entity* templateEntity, Engine::Vector3 posi
 
 IPoolable* Pool::Extend(Engine::Entity& templateEntity, Engine::Vector3 position, Engine::Quaternion rotation,
                         Engine::Entity* parent) {
-    // The copy is made inactive and placed, then given the template's own active state.
+    // A template never wakes, so it is switched off while it is copied: the copy is placed before it
+    // wakes, then given the template's own active state. A live entity would hear that switch (its
+    // hooks run, its routines stop), so it is copied as it stands and its copy placed after waking.
+    const Engine::Scene* scene = templateEntity.GetScene();
+    const bool live = scene && scene->IsLive();
     const bool active = templateEntity.ActiveSelf();
-    templateEntity.SetActive(false);
+    if (!live) templateEntity.SetActive(false);
     Engine::Entity* copy = nullptr;
     try {
         copy = &Engine::Runtime::Current().Instantiate(templateEntity, parent);
     } catch (...) {
-        templateEntity.SetActive(active);
+        if (!live) templateEntity.SetActive(active);
         throw;
     }
-    templateEntity.SetActive(active);
+    if (!live) templateEntity.SetActive(active);
     copy->GetTransform().SetPosition(position);
     copy->GetTransform().SetRotation(rotation);
     IPoolable* poolable = copy->GetComponent<IPoolable>();

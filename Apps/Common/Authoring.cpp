@@ -60,8 +60,27 @@ bool call(Engine::Object& object, const std::string& operation) {
                            "' without arguments");
         return false;
     }
+    const size_t errorsBefore = Engine::Log::ErrorCount();
     op->invoke(type->fromObject(&object), nullptr);
-    return true;
+    if (Engine::Log::ErrorCount() == errorsBefore) return true;
+    Engine::Log::Error("'" + operation + "' reported errors; nothing was written");
+    return false;
+}
+
+/// The entities of a tree with their active flags, to see whether an operation changed more than
+/// fields, which this command cannot write back.
+void describeShape(const Engine::Entity& entity, std::string& shape) {
+    shape += entity.Name() + (entity.ActiveSelf() ? "+" : "-") + "(";
+    for (const auto& child : entity.Children())
+        describeShape(*child, shape);
+    shape += ")";
+}
+
+std::string sceneShape(const Engine::Scene& scene) {
+    std::string shape;
+    for (const auto& root : scene.Roots())
+        describeShape(*root, shape);
+    return shape;
 }
 
 int runOnAsset(const fs::path& resources, const std::string& path, const std::string& operation) {
@@ -124,7 +143,15 @@ int runOnComponent(const fs::path& resources, const std::string& object, const s
         Engine::Log::Error("no " + typeName + " at " + entityPath + " in scene " + scene);
         return 2;
     }
+    const std::string shapeBefore = sceneShape(runtime.ActiveScene());
     if (!call(*component, operation)) return 1;
+    if (sceneShape(runtime.ActiveScene()) != shapeBefore) {
+        Engine::Log::Error(
+            "'" + operation +
+            "' made, removed or switched entities, which cannot be written into the scene file; "
+            "nothing was written");
+        return 1;
+    }
     fs::path target = resources / "Scenes" / (scene + ".yaml");
     Engine::DataNode root = Engine::DataNode::Parse(readText(target), target.string());
     auto* entities = const_cast<Engine::DataNode*>(root.Find("entities"));

@@ -102,6 +102,19 @@ TEST_F(HatcheryPoolTest, ACopyDestroyedWhileWaitingIsPassedOver) {
     EXPECT_EQ(Hatchery::Pool::Spawn(nullptr, {}, Engine::QuaternionIdentity(), nullptr), nullptr);
 }
 
+TEST_F(HatcheryPoolTest, ALiveEntityIsCopiedWithoutBeingSwitchedOff) {
+    Engine::Entity& wolf = Engine().ActiveScene().CreateEntity("Wolf");
+    auto* poolable = wolf.AddComponent<Hatchery::Poolable>();
+    int despawns = 0;
+    poolable->_onDespawn.AddListener(nullptr, [&] { ++despawns; });
+    Engine::Entity* copy = Hatchery::Pool::Spawn(&wolf, {3, 0, 0}, Engine::QuaternionIdentity(), nullptr);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, &wolf);
+    EXPECT_EQ(copy->GetTransform().Position(), glm::vec3(3, 0, 0));
+    EXPECT_EQ(despawns, 0) << "the original is not disabled and enabled again";
+    EXPECT_TRUE(wolf.ActiveSelf());
+}
+
 TEST(HatcheryTwins, TheLibrarysNamesReachTheFrameworksHelpers) {
     namespace V = Hatchery::Extentions::Vector3Extentions;
     EXPECT_EQ(V::With_x({1, 2, 3}, 5), glm::vec3(5, 2, 3));

@@ -24,7 +24,7 @@ public:
     float pitch() const;
     void Setpitch(float value);
     int StepCout() const { return stepCount; }
-    /// Also makes the step 2 / value, so that many steps span two octaves' worth of pitch.
+    /// Also makes the step 2 / value, so that `value` steps move the pitch by 2 in all.
     void SetStepCout(int value);
 
 private:

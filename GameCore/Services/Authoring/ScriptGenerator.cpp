@@ -51,9 +51,9 @@ void ScriptGenerator::Describe(Engine::Type<ScriptGenerator>& type) {
         .Operation("ParseKeys", &ScriptGenerator::ParseKeys)
         .Operation("PrintAllKeys", &ScriptGenerator::PrintAllKeys)
         .Operation("FixPath", &ScriptGenerator::FixPath)
+        .Operation("GetKeysWithdependies", &ScriptGenerator::GetKeysWithdependies)
         .Property("Keys", &ScriptGenerator::Keys)
-        .Property("Dependies", &ScriptGenerator::Dependies)
-        .Property("KeysWithdependies", &ScriptGenerator::GetKeysWithdependies);
+        .Property("Dependies", &ScriptGenerator::Dependies);
 }
 
 std::vector<ScriptGenerator*> ScriptGenerator::Dependies() const {

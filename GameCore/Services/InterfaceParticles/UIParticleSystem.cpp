@@ -76,9 +76,8 @@ void UIParticleSystem::Init() {
         entity.SetActive(false);  // before its components, so none wakes until it flies
         entity.AddComponent<Engine::RectTransform>();
         auto* image = entity.AddComponent<Engine::UIImage>();
-        image->SetRaycastTarget(false);
+        image->SetRaycastTarget(false);  // sparks fly over buttons and must not take their taps
         image->SetSprite(Particle.Get());
-        if (Particle) image->SetNativeSize();
         entity.GetTransform().SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));
         entity.GetTransform().SetLocalPosition({0, 0, 0});
         _particlePool.emplace_back(image);

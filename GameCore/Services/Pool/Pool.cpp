@@ -116,6 +116,7 @@ void Pool::Despawn(Engine::Entity* entity) {
     SpawnedObject* spawned = given->GetComponent<SpawnedObject>();
     if (!spawned) {
         spawned = given->AddComponent<SpawnedObject>();
+        // The empty key is in every name, so it never names the entity's key.
         auto key = std::find_if(_keyOrder.begin(), _keyOrder.end(), [&](const std::string& k) {
             return !k.empty() && given->Name().find(k) != std::string::npos;
         });

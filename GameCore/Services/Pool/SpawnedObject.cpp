@@ -19,6 +19,7 @@ void SpawnedObject::Describe(Engine::Type<SpawnedObject>& type) {
         .Field("_pool", &SpawnedObject::_pool)
         .Field("_minHeigthFromDespawn", &SpawnedObject::_minHeigthFromDespawn)
         .Property("Key", &SpawnedObject::Key)
+        .Property("Pool", &SpawnedObject::GetPool)
         .Operation("PushToPool", &SpawnedObject::PushToPool)
         .Operation("Pop", &SpawnedObject::Pop);
 }

@@ -20,6 +20,7 @@ public:
     void LateFrame() override;
 
     const std::string& Key() const { return _key; }
+    /// `Pool` in data files.
     PoolVariable* GetPool() const;
 
     /// Back to `_pool`; an instance that was never handed out is only deactivated.

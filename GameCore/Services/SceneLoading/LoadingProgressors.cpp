@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "GameCore/Foundation/Variables/SavableVariable.h"
+
 namespace GameCore {
 
 void ALoadingProgressor::Describe(Engine::Type<ALoadingProgressor>& type) {
@@ -17,6 +19,14 @@ void SliderProgressor::Describe(Engine::Type<SliderProgressor>& type) {
 Engine::Slider* SliderProgressor::slider() {
     if (!_slider) _slider = GetEntity().GetComponent<Engine::Slider>();
     return _slider.Get();
+}
+
+float SliderProgressor::Value() {
+    return Checked(slider()).Value();
+}
+
+void SliderProgressor::SetValue(float value) {
+    Checked(slider()).SetValue(value);
 }
 
 void LoadingTiledGridFill::Describe(Engine::Type<LoadingTiledGridFill>& type) {

@@ -31,8 +31,9 @@ class SliderProgressor : public ALoadingProgressor {
 public:
     static void Describe(Engine::Type<SliderProgressor>& type);
 
-    float Value() override { return slider()->Value(); }
-    void SetValue(float value) override { slider()->SetValue(value); }
+    /// Both throw Engine::DeadReference while the entity has no slider.
+    float Value() override;
+    void SetValue(float value) override;
     /// Looked up on the own entity whenever the kept one is missing or gone.
     Engine::Slider* slider();
     void SetSlider(Engine::Slider* slider) { _slider = slider; }

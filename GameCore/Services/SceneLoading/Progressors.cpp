@@ -1,6 +1,7 @@
 #include "GameCore/Services/SceneLoading/Progressors.h"
 
 #include "Engine/Core/Entity.h"
+#include "GameCore/Foundation/Variables/SavableVariable.h"
 
 void SliderProgressor::Describe(Engine::Type<SliderProgressor>& type) {
     type.Field("_slider", &SliderProgressor::_slider)
@@ -14,6 +15,14 @@ Engine::Slider* SliderProgressor::slider() {
         _found = static_cast<bool>(_slider);
     }
     return _slider.Get();
+}
+
+float SliderProgressor::Value() {
+    return GameCore::Checked(slider()).Value();
+}
+
+void SliderProgressor::SetValue(float value) {
+    GameCore::Checked(slider()).SetValue(value);
 }
 
 void ImageFillProgressor::Describe(Engine::Type<ImageFillProgressor>& type) {

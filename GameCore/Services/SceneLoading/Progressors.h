@@ -21,8 +21,9 @@ class SliderProgressor : public Engine::Component, public IPorgressor {
 public:
     static void Describe(Engine::Type<SliderProgressor>& type);
 
-    float Value() override { return slider()->Value(); }
-    void SetValue(float value) override { slider()->SetValue(value); }
+    /// Both throw Engine::DeadReference while the entity has no slider.
+    float Value() override;
+    void SetValue(float value) override;
     /// Looked up on the own entity until it is first found.
     Engine::Slider* slider();
     void SetSlider(Engine::Slider* slider) { _slider = slider; }

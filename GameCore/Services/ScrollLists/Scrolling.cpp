@@ -12,16 +12,19 @@ using OrdererTable = std::map<int, IScrollOrderer*>;
 // One orderer object per kind serves every list of the run. They hold only weak handles, so one
 // left over from an earlier run reads as empty until a list initialises it again.
 const OrdererTable& HorizontalOrderers() {
+    static LeftToRightOrderer leftToRight;
+    static RightToLeftOrderer rightToLeft;
     static const OrdererTable table{
-        {static_cast<int>(Scrolling::HorizontalOrder::LeftToRight), new LeftToRightOrderer},
-        {static_cast<int>(Scrolling::HorizontalOrder::RightToLeft), new RightToLeftOrderer}};
+        {static_cast<int>(Scrolling::HorizontalOrder::LeftToRight), &leftToRight},
+        {static_cast<int>(Scrolling::HorizontalOrder::RightToLeft), &rightToLeft}};
     return table;
 }
 
 const OrdererTable& VerticalOrderers() {
-    static const OrdererTable table{
-        {static_cast<int>(Scrolling::VerticalOrder::TopToDown), new TopToDownOrderer},
-        {static_cast<int>(Scrolling::VerticalOrder::DownToTop), new DownToTopOrderer}};
+    static TopToDownOrderer topToDown;
+    static DownToTopOrderer downToTop;
+    static const OrdererTable table{{static_cast<int>(Scrolling::VerticalOrder::TopToDown), &topToDown},
+                                    {static_cast<int>(Scrolling::VerticalOrder::DownToTop), &downToTop}};
     return table;
 }
 

@@ -24,8 +24,8 @@ private:
     Engine::Ref<Engine::AudioMixer> Mixer;
     std::string ParameterName;
     Engine::Ref<FloatVariable> Variable;
-    FloatReference Min{0.0f};
-    FloatReference Max{1.0f};
+    FloatReference Min;
+    FloatReference Max;
     Engine::Curve Curve;
 };
 
@@ -53,7 +53,7 @@ public:
 private:
     Engine::Ref<Engine::AudioSource> AudioSource;
     Engine::Ref<FloatVariable> Variable;
-    FloatReference LowThreshold{0.0f};
+    FloatReference LowThreshold;
 };
 
 }  // namespace GameCore

@@ -37,6 +37,7 @@ protected:
 
 TEST_F(AuthoringToolTest, KeysAreFoundOnceInOrderAndTheAuthoringRunStoresThem) {
     ASSERT_EQ(AlpacaGame::RunOperation(Resources(), "$Code/Generators/Int", "ParseKeys"), 0);
+    EXPECT_EQ(AlpacaGame::RunOperation(Resources(), "$Code/Generators/Int", "GetKeysWithdependies"), 0);
     Start();
     const std::vector<std::string> keys{"$NAMESPACE_NAME$", "$SCRIPT_NAME$", "$TYPE_NAME$"};
     EXPECT_EQ(Generator("Int").Keys(), keys);

@@ -4,8 +4,11 @@
 #include <limits>
 
 #include "Engine/Core/Transform.h"
+#include "Engine/Render/Image.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Sprite.h"
 #include "GameCore/Services/InterfaceParticles/UIParticleSystem.h"
 #include "Tests/Engine/UI/InterfaceTest.h"
 
@@ -38,8 +41,16 @@ entities:
 };
 
 TEST_F(UIParticleSystemTest, TheDefaultsEmitTenASecondFromAPoolOfFiftySix) {
-    auto& system = Load("");  // one frame has run
+    Write("Interface/Spark.yaml", "Sprite: {path: Interface/Spark.png}\n");
+    Engine::SavePng(Engine::Image{2, 2, std::vector<uint8_t>(16, 255)},
+                    Resources() / "Interface" / "Spark.png");
+    auto& system = Load("Particle: $Interface/Spark");  // one frame has run
     ASSERT_EQ(system.ParticlePool().size(), 56u);
+    const Engine::UIImage& spark = *system.ParticlePool()[0];
+    EXPECT_EQ(spark.GetSprite(), &Engine().Assets().Load<Engine::Sprite>("Interface/Spark"));
+    EXPECT_EQ(spark.GetEntity().GetComponent<Engine::RectTransform>()->SizeDelta(), Engine::Vector2(100, 100))
+        << "a new element's size, not the picture's";
+    EXPECT_FALSE(spark.RaycastTarget()) << "taps go to what lies beneath";
     EXPECT_TRUE(system.IsPlaying());
     EXPECT_EQ(At("/Canvas/Sparks").Children().size(), 56u);
     EXPECT_EQ(At("/Canvas/Sparks/Particle_55").GetComponent<Engine::UIImage>(),

@@ -99,8 +99,10 @@ TEST_F(PoolTest, AdoptsEntitiesByTheKeyTheirNameHoldsOrByANewKey) {
     EXPECT_EQ(gold.Parent(), &Holder("coin"));
     EXPECT_FALSE(gold.ActiveSelf());
 
+    EXPECT_EQ(pool.Pop("", nullptr), nullptr);
     Engine::Entity& pebble = *Engine().ActiveScene().Find("/Pebble");
     pool.Despawn(&pebble);
+    EXPECT_EQ(pebble.GetComponent<SpawnedObject>()->Key(), "Pebble") << "the empty key names nothing";
     EXPECT_FALSE(pebble.ActiveSelf());
     EXPECT_EQ(pool.PoolDict().at("Pebble").size(), 1u) << "held once in its own key";
     EXPECT_EQ(pool.Pop("Pebble", nullptr), pebble.GetComponent<SpawnedObject>());

@@ -91,6 +91,17 @@ TEST_F(TweeningTest, ACoolDownIgnoresPressesUntilItsImageHasFilled) {
             components:
               - RectTransform: {}
               - Image: {type: Filled, fillAmount: 0}
+      - name: Quick
+        components:
+          - RectTransform: {}
+          - Image: {}
+          - Button: {}
+          - QuestEngine.CD_Button: {fill: Fill, cdTime: 0}
+        children:
+          - name: Fill
+            components:
+              - RectTransform: {}
+              - Image: {type: Filled, fillAmount: 0}
 )");
     Engine::Component& fill = Get<Engine::UIImage>("/Canvas/Attack/Fill");
     fill.SetEnabled(false);
@@ -110,6 +121,13 @@ TEST_F(TweeningTest, ACoolDownIgnoresPressesUntilItsImageHasFilled) {
     EXPECT_FALSE(fill.IsEnabled());
     button.StartCD();
     EXPECT_EQ(Journal().back(), "Log:start") << "rested, it takes a press again";
+
+    // A rest of no length is over at the next step, its image full rather than not a number.
+    Get<QuestEngine::CD_Button>("/Canvas/Quick").StartCD();
+    Frames(1);
+    EXPECT_EQ(Get<Engine::UIImage>("/Canvas/Quick/Fill").FillAmount(), 1);
+    EXPECT_TRUE(Get<Engine::Button>("/Canvas/Quick").Interactable());
+    EXPECT_FALSE(Get<Engine::UIImage>("/Canvas/Quick/Fill").IsEnabled());
 }
 
 TEST_F(TweeningTest, AScaleTweenStartsOverOnEveryEnableAndStopsAtItsStart) {

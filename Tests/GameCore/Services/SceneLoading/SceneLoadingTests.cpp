@@ -162,6 +162,10 @@ entities:
     components:
       - Image: {type: Filled}
       - ImageFillProgressor: {_image: .}
+  - name: Bare
+    components:
+      - GameCore.SliderProgressor: {}
+      - SliderProgressor: {}
 )");
     Start().LoadScene("Wait");
     GameCore::ILoadingProgressor& loading = *At("/Loading").GetComponent<GameCore::ILoadingProgressor>();
@@ -176,6 +180,10 @@ entities:
         shown.SetValue(7);
         EXPECT_FLOAT_EQ(shown.Value(), 1) << path;
     }
+    // Without a slider to show on, a display fails as an error the engine logs, never a crash.
+    EXPECT_THROW(At("/Bare").GetComponent<GameCore::ILoadingProgressor>()->SetValue(0.5f),
+                 Engine::DeadReference);
+    EXPECT_THROW(At("/Bare").GetComponent<IPorgressor>()->Value(), Engine::DeadReference);
 }
 
 TEST_F(SceneLoadingTest, TheManagerChangesScenesAtTheEndOfTheFrame) {
