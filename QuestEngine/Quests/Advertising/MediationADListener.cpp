@@ -8,7 +8,7 @@ void MediationADListener::Describe(Engine::Type<MediationADListener>& type) {
     type.Base<ADListener>()
         .Field("_noAds", &MediationADListener::_noAds)
         .Property("AdType", &MediationADListener::AdType)
-        .Operation("ShowPlacement",
+        .Operation("Show",
                    static_cast<void (MediationADListener::*)(std::string)>(&MediationADListener::Show));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Log/LogCapture.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Runtime/Time.h"
 #include "QuestEngine/Quests/Rewards/RewardViews.h"
@@ -23,6 +24,7 @@ protected:
                         Resources() / "Interface" / "Small.png");
         Write("Interface/Big.yaml", "Sprite: {path: Interface/Big.png}\n");
         Write("Interface/Small.yaml", "Sprite: {path: Interface/Small.png}\n");
+        Write("Data/DebugLogSettings.yaml", "DebugLogSettings: {}");
         Write("Data/Rewards.yaml", R"(
 assets:
   Coins: {IntVariable: {}}
@@ -35,6 +37,7 @@ assets:
       _icon: [{type: Middle, data: $Interface/Small}, {type: Big, data: $Interface/Big}]
       _countVariable: $Data/Rewards/Coins
   Gem: {ExperienceRewardType: {_increaceMultiplayer: 1.5}}
+  Given: {GameEventRewardCount: {}}
   Gift:
     RewardInfoAssetDecorator:
       _rewardInfo:
@@ -53,6 +56,12 @@ entities:
         components: [RectTransform: {}, Label: {}]
       - name: View
         components: [{RewardView: {_iconType: Big, _icon: ../Icon, _count: ../Count}}]
+  - name: Loud
+    components:
+      - GameEventListenerRewardCount:
+          Event: $Data/Rewards/Given
+          debug: true
+          Responce: [{target: $Data/Rewards/Got, call: Increment}]
 )");
         Start().LoadScene("Main");
     }
@@ -127,6 +136,14 @@ TEST_F(RewardModelTest, TheViewShowsTheSpriteOfItsSizeAtItsOwnSizeAndTheCount) {
     EXPECT_EQ(image->GetSprite(), &Engine().Assets().Load<Engine::Sprite>("Interface/Big"));
     EXPECT_EQ(image->GetEntity().GetComponent<Engine::RectTransform>()->SizeDelta(), glm::vec2(4, 4));
     EXPECT_EQ(Engine().ActiveScene().Find("/Canvas/Count")->GetComponent<Engine::Label>()->Text(), "12");
+}
+
+TEST_F(RewardModelTest, ADebugListenerNamesTheLineItAnswers) {
+    Engine::LogCapture lines(Engine::LogCapture::Mode::Swallow);
+    Asset<QuestEngine::GameEventRewardCount>("Given").Raise(RewardCount(Kind("Coin"), 3));
+    ASSERT_EQ(lines.Lines().size(), 1u);
+    EXPECT_NE(lines.Lines()[0].text.find("3 Coin"), std::string::npos) << lines.Lines()[0].text;
+    EXPECT_EQ(Asset<Counter>("Got").value, 1);
 }
 
 }  // namespace
