@@ -2,8 +2,16 @@
 
 #include "QuestEngine/Quests/Advertising/RegisterAdvertisingTypes.h"
 #include "QuestEngine/Quests/Loot/RegisterLootTypes.h"
+#include "QuestEngine/Quests/Missions/RegisterMissionTypes.h"
+#include "QuestEngine/Quests/Requirements/RegisterRequirementTypes.h"
 #include "QuestEngine/Quests/Rewards/RegisterRewardTypes.h"
+#include "QuestEngine/Quests/Tasks/RegisterTaskTypes.h"
+#include "QuestEngine/World/Damage/RegisterDamageTypes.h"
+#include "QuestEngine/World/Health/RegisterHealthTypes.h"
+#include "QuestEngine/World/Level/RegisterLevelTypes.h"
 #include "QuestEngine/World/Player/RegisterPlayerTypes.h"
+#include "QuestEngine/World/Records/RegisterRecordTypes.h"
+#include "QuestEngine/World/Stats/RegisterStatTypes.h"
 
 namespace QuestEngine {
 
@@ -12,6 +20,14 @@ void RegisterQuestEngineTypes() {
     RegisterAdvertisingTypes();
     RegisterRewardTypes();
     RegisterLootTypes();
+    RegisterRecordTypes();
+    RegisterStatTypes();
+    RegisterLevelTypes();
+    RegisterDamageTypes();
+    RegisterHealthTypes();
+    RegisterTaskTypes();
+    RegisterRequirementTypes();
+    RegisterMissionTypes();
 }
 
 }  // namespace QuestEngine

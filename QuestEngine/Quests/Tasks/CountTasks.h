@@ -1,0 +1,41 @@
+#pragma once
+#include <vector>
+
+#include "GameCore/Foundation/Sets/TransformRuntimeSet.h"
+#include "QuestEngine/Quests/Tasks/AMonoTask.h"
+
+namespace QuestEngine {
+
+/// A task done after so many matching inputs. Each start counts afresh from zero.
+class ACountTask : public AMonoTask {
+public:
+    static void Describe(Engine::Type<ACountTask>& type);
+
+    /// A fresh count, the helpers bound (active entities only, before this entity is switched on),
+    /// then the common start.
+    void StartTask() override;
+
+    int Count() const { return _count; }
+    void SetCount(int count) { _count = count; }
+    int CurrentCount() const { return _currentCount; }
+    void SetCurrentCount(int count) { _currentCount = count; }
+    GameCore::TransformRuntimeSet* Targets() const { return _targets.Get(); }
+
+protected:
+    int _count = 0;
+    /// Not stored with the scene; only a fill-stat task adds to it.
+    int _currentCount = 0;
+    Engine::Ref<GameCore::TransformRuntimeSet> _targets;
+    std::vector<Engine::Ref<ITaskHelper>> _helpers;
+};
+
+/// Done when enough of the creatures in its target set have died.
+class KillTask : public ACountTask {
+public:
+    static void Describe(Engine::Type<KillTask>& type);
+
+    /// Counts the death when the creature's transform is in the target set.
+    void OnNPCDeath(Engine::Entity* creature);
+};
+
+}  // namespace QuestEngine

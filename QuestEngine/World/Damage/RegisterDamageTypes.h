@@ -1,0 +1,8 @@
+#pragma once
+
+namespace QuestEngine {
+
+/// The hit record.
+void RegisterDamageTypes();
+
+}  // namespace QuestEngine

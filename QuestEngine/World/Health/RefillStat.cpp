@@ -1,0 +1,89 @@
+#include "QuestEngine/World/Health/RefillStat.h"
+
+#include "Engine/Data/Enums.h"
+#include "Engine/Flow/Watch.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Json/Json.h"
+#include "Engine/Services/Analytics.h"
+
+namespace QuestEngine {
+
+void RefillStat::Describe(Engine::Type<RefillStat>& type) {
+    using Self = RefillStat;
+    type.Field("_money", &Self::_money)
+        .Field("_count", &Self::_count)
+        .Field("_price", &Self::_price)
+        .Field("_minPercentValue", &Self::_minPercentValue)
+        .Field("_adsIconEntity", &Self::_adsIconEntity)
+        .Field("_buyIconEntity", &Self::_buyIconEntity)
+        .Field("_plusIconEntity", &Self::_plusIconEntity)
+        .Field("_stat", &Self::_stat)
+        .Field("_iputTextKey", &Self::_iputTextKey)
+        .Field("_useKey", &Self::_useKey)
+        .Operation("TryRefill", &Self::TryRefill)
+        .Operation("Refill", &Self::Refill)
+        .Operation("TryShowIcon", &Self::TryShowIcon)
+        .Operation("OnNeedRefill", &Self::OnNeedRefill)
+        .Property("EnouthCount", &Self::EnouthCount)
+        .Property("EnouthMoney", &Self::EnouthMoney)
+        .Property("Enouth", &Self::Enouth);
+}
+
+void RefillStat::Woken() {
+    std::vector<Engine::Selectable*> found;
+    GetEntity().GetComponentsInChildren(found);
+    _selectables.assign(found.begin(), found.end());
+    _iputTextKey->SetText(Engine::Enums::Text(typeid(Engine::KeyCode), static_cast<int64_t>(_useKey)));
+    TryShowIcon(_stat->Percentage() <= _minPercentValue.Value());
+    // Ends with this component.
+    Engine::Watch::EveryFrame(this, [this] {
+        return _stat->Percentage();
+    }).Where([this](const float& percentage) {
+          return percentage <= _minPercentValue.Value();
+      }).Subscribe([this](float percentage) { OnNeedRefill(percentage); });
+}
+
+void RefillStat::OnNeedRefill(float) {
+    TryShowIcon(true);
+}
+
+void RefillStat::TryShowIcon(bool need) {
+    _lastNeed = need;
+    if (_startRefill) return;  // the refill's end applies the state
+    const bool usable = need && (EnouthCount() || EnouthMoney());
+    for (const Engine::Ref<Engine::Selectable>& selectable : _selectables)
+        if (selectable) selectable->SetInteractable(usable);
+    _plusIconEntity->SetActive(usable && EnouthCount());
+    _buyIconEntity->SetActive(usable && !EnouthCount() && EnouthMoney());
+    _adsIconEntity->SetActive(false);
+}
+
+void RefillStat::TryRefill() {
+    std::string payment;
+    if (EnouthCount()) {
+        payment = "Count";
+        _count.SetValue(_count.Value() - 1);
+    } else if (EnouthMoney()) {
+        payment = "Money";
+        _money.SetValue(_money.Value() - _price.Value());
+    } else {
+        return;  // nothing to pay with
+    }
+    _startRefill = true;
+    Refill();
+    Engine::Analytics::Send("Refil", Engine::Json::Object({{"Stat", _stat->Name()}, {"By", payment}}));
+}
+
+void RefillStat::Refill() {
+    _stat->Refresh();
+    Engine::Watch::Timer(this, 0.5f, true).Subscribe([this] {
+        _startRefill = false;
+        TryShowIcon(_lastNeed);
+    });
+}
+
+void RefillStat::EveryFrame() {
+    if (Engine::Input::GetKeyDown(_useKey) && Enouth()) TryRefill();
+}
+
+}  // namespace QuestEngine

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Engine/Input/Input.h"
+#include "Engine/Json/Json.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Label.h"
+#include "GameCore/Foundation/Variables/IntVariable.h"
+#include "QuestEngine/World/Health/PlayerDamageController.h"
+#include "QuestEngine/World/Health/PlyaerHealth.h"
+#include "QuestEngine/World/Health/RefillStat.h"
+#include "QuestEngine/World/Stats/StatType.h"
+#include "Tests/QuestEngine/World/WorldTest.h"
+
+namespace Tests {
+namespace {
+
+using QuestEngine::StatType;
+
+const char* healthAssets = R"(
+assets:
+  Maxima: {FloatRuntimeSet: {items: [100]}}
+  Empty: {IntVariable: {}}
+  Health:
+    StatType:
+      _maxValuesByLevel: $Data/Health/Maxima
+      _onStatIsEmpty: [{target: $Data/Health/Empty, call: Increment}]
+  Level: {IntVariable: {_value: 4}}
+  Damage: {IntVariable: {}}
+  Coins: {IntVariable: {_value: 100}}
+  Items: {IntVariable: {_value: 0}}
+)";
+
+class HealthTest : public WorldTest {
+protected:
+    HealthTest() { Write("Data/Health.yaml", healthAssets); }
+    StatType& Health() { return Asset<StatType>("Data/Health/Health"); }
+    GameCore::IntVariable& Variable(const std::string& name) {
+        return Asset<GameCore::IntVariable>("Data/Health/" + name);
+    }
+    void Hit(int amount) {
+        QuestEngine::DamageSystem::DamageValues hit;
+        hit.SetAmount(amount);
+        Get<QuestEngine::PlyaerHealth>("/Player").GetDamage(&hit);
+    }
+};
+
+TEST_F(HealthTest, HitsLowerTheHealthAndTheLastOneReportsTheDeathOnce) {
+    Open(R"(
+entities:
+  - name: Player
+    components:
+      - PlyaerHealth:
+          _healthStat: $Data/Health/Health
+          _onTakeDamage: [{target: "/Player:Recorder", call: Say, with: hit}]
+          _onDead: [{target: "/Player:Recorder", call: Say, with: dead}]
+      - PlayerDamageController: {_palyerLevel: $Data/Health/Level, _palyerDamage: $Data/Health/Damage}
+      - Recorder: {}
+)");
+    auto& player = Get<QuestEngine::PlyaerHealth>("/Player");
+    EXPECT_EQ(Variable("Damage").Value(), 12) << "three a level";
+    Variable("Level").SetValue(5);
+    Get<QuestEngine::PlayerDamageController>("/Player").UpdateDamage();
+    EXPECT_EQ(Variable("Damage").Value(), 15);
+
+    Health().SetCurrent_value(30);
+    Hit(29);
+    EXPECT_FALSE(player.IsDead());
+    EXPECT_EQ(Health().Current_value(), 1);
+    Health().SetCurrent_value(30);
+    Hit(30);
+    EXPECT_TRUE(player.IsDead());
+    EXPECT_EQ(Health().Current_value(), 0);
+    EXPECT_EQ(Variable("Empty").Value(), 1);
+    Hit(5);
+    player.Kill();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Player:hit", "Player:hit", "Player:dead"}))
+        << "a dead player takes no more hits";
+
+    player.Respawn();
+    EXPECT_FALSE(player.IsDead());
+    EXPECT_EQ(Health().Current_value(), 100);
+    player.DamageTest();
+    EXPECT_EQ(Health().Current_value(), 90);
+    player.Kill();
+    EXPECT_TRUE(player.IsDead());
+}
+
+const char* refillScene = R"(
+entities:
+  - name: Refill
+    active: false
+    components:
+      - Button: {}
+      - Label: {}
+      - RefillStat:
+          _money: $Data/Health/Coins
+          _count: $Data/Health/Items
+          _price: 100
+          _stat: $Data/Health/Health
+          _iputTextKey: /Refill
+          _adsIconEntity: Ads
+          _buyIconEntity: Buy
+          _plusIconEntity: Plus
+    children:
+      - name: Ads
+      - name: Buy
+      - name: Plus
+)";
+
+std::vector<std::string> RefillLines(const std::filesystem::path& file) {
+    std::vector<std::string> payments;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        const Engine::Json event = Engine::Json::Parse(line);
+        if (event["event"].AsString() == "Refil")
+            payments.push_back(event["parameters"]["Stat"].AsString() + " by " +
+                               event["parameters"]["By"].AsString());
+    }
+    return payments;
+}
+
+TEST_F(HealthTest, TheRefillIsOfferedAtTheThresholdAndPaidWithAnItemOrTheExactPrice) {
+    Open(refillScene, true);
+    Health().SetCurrent_value(30);
+    At("/Refill").SetActive(true);
+    auto& button = Get<Engine::Button>("/Refill");
+    EXPECT_EQ(Get<Engine::Label>("/Refill").Text(), "E");
+    EXPECT_FALSE(button.Interactable()) << "at 30 percent it is not needed";
+    EXPECT_FALSE(At("/Refill/Buy").ActiveSelf());
+
+    Health().SetCurrent_value(20);
+    Frames(1);
+    EXPECT_TRUE(button.Interactable());
+    EXPECT_TRUE(At("/Refill/Buy").ActiveSelf()) << "coins equal to the price pay";
+    EXPECT_FALSE(At("/Refill/Plus").ActiveSelf());
+    EXPECT_FALSE(At("/Refill/Ads").ActiveSelf());
+
+    Get<QuestEngine::RefillStat>("/Refill").TryRefill();
+    EXPECT_EQ(Health().Current_value(), 100);
+    EXPECT_EQ(Variable("Coins").Value(), 0);
+    Frames(40);
+    EXPECT_FALSE(button.Interactable()) << "half a second later: still needed, but nothing pays";
+    EXPECT_FALSE(At("/Refill/Buy").ActiveSelf());
+
+    Variable("Items").SetValue(1);
+    Variable("Coins").SetValue(500);
+    Health().SetCurrent_value(10);
+    Engine::Input::Press(Engine::KeyCode::E);
+    Frames(1);
+    Engine::Input::Release(Engine::KeyCode::E);
+    EXPECT_EQ(Health().Current_value(), 100);
+    EXPECT_EQ(Variable("Items").Value(), 0);
+    EXPECT_EQ(Variable("Coins").Value(), 500) << "an item is used before coins";
+    Frames(40);
+    EXPECT_TRUE(At("/Refill/Buy").ActiveSelf()) << "the need stays once the stat fell to the threshold";
+
+    EXPECT_EQ(RefillLines(SaveFolder() / "analytics.jsonl"),
+              (std::vector<std::string>{"Health by Money", "Health by Count"}));
+}
+
+}  // namespace
+}  // namespace Tests
