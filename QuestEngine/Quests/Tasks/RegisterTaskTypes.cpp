@@ -16,6 +16,8 @@ void RegisterTaskTypes() {
     Register<AMonoTask>("QuestEngine.AMonoTask");
     Register<ACountTask>("QuestEngine.ACountTask");
     Register<KillTask>("QuestEngine.KillTask");
+    Register<CollectTask>("QuestEngine.CollectTask");
+    Register<ScareTask>("QuestEngine.ScareTask");
     Register<ReachTask>("QuestEngine.ReachTask");
     Register<WaypointsTask>("QuestEngine.WaypointsTask");
     Register<TameAllyTask>("QuestEngine.TameAllyTask");
