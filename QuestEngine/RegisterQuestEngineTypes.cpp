@@ -1,7 +1,10 @@
 #include "QuestEngine/RegisterQuestEngineTypes.h"
 
+#include "QuestEngine/Quests/Advertising/RegisterAdvertisingTypes.h"
+#include "QuestEngine/Quests/Loot/RegisterLootTypes.h"
 #include "QuestEngine/Quests/Missions/RegisterMissionTypes.h"
 #include "QuestEngine/Quests/Requirements/RegisterRequirementTypes.h"
+#include "QuestEngine/Quests/Rewards/RegisterRewardTypes.h"
 #include "QuestEngine/Quests/Shop/RegisterShopTypes.h"
 #include "QuestEngine/Quests/Tasks/RegisterTaskTypes.h"
 #include "QuestEngine/World/Damage/RegisterDamageTypes.h"
@@ -15,6 +18,9 @@ namespace QuestEngine {
 
 void RegisterQuestEngineTypes() {
     RegisterPlayerTypes();
+    RegisterAdvertisingTypes();
+    RegisterRewardTypes();
+    RegisterLootTypes();
     RegisterRecordTypes();
     RegisterStatTypes();
     RegisterLevelTypes();

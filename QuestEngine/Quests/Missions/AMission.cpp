@@ -13,6 +13,7 @@ namespace QuestEngine {
 void AMission::Describe(Engine::Type<AMission>& type) {
     type.Field("_id", &AMission::_id)
         .Field("_description", &AMission::_description)
+        .Field("_rewards", &AMission::_rewards)
         .Field("_onMissionStarted", &AMission::_onMissionStarted)
         .Field("_onMissionProgress", &AMission::_onMissionProgress)
         .Field("_onMissionSuccess", &AMission::_onMissionSuccess)
@@ -58,6 +59,14 @@ std::vector<T*> Live(const std::vector<Engine::Ref<T>>& refs) {
 
 std::vector<ITask*> AMission::Tasks() const {
     return Live(_tasks);
+}
+
+std::vector<RewardCount> AMission::Rewards() {
+    if (PaysFullRewards()) return _rewards;
+    std::vector<RewardCount> halves;
+    for (RewardCount& line : _rewards)
+        halves.push_back(line.Half());
+    return halves;
 }
 
 std::vector<IRequirement*> AMission::Requirements() const {

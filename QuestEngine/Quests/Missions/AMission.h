@@ -27,6 +27,8 @@ public:
     bool Completed() const final;
     std::vector<ITask*> Tasks() const final;
     std::vector<IRequirement*> Requirements() const final;
+    /// The authored lines while they are paid in full, else new lines of half each.
+    std::vector<RewardCount> Rewards() final;
     /// The key of the stored success flag.
     std::string SavedKey() const { return "Mission" + _id; }
     /// Whether the rewards are paid in full: before the first success, and from the first success
@@ -67,6 +69,7 @@ private:
 
     std::string _id;
     std::string _description;
+    std::vector<RewardCount> _rewards;
     WiredEventIMission _onMissionStarted;
     WiredEventIMission _onMissionProgress;
     WiredEventIMission _onMissionSuccess;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Wiring/WiredEvent.h"
+#include "QuestEngine/Quests/Rewards/RewardCount.h"
 #include "QuestEngine/Quests/Tasks/ITask.h"
 
 namespace QuestEngine {
@@ -35,6 +36,8 @@ public:
     virtual bool HasEnded() const = 0;
     virtual std::vector<ITask*> Tasks() const = 0;
     virtual std::vector<IRequirement*> Requirements() const = 0;
+    /// The lines a success pays.
+    virtual std::vector<RewardCount> Rewards() = 0;
 
     /// Chooses the task a start begins with; the offer calls it when it shows the mission.
     virtual void PrepareFirstTask() = 0;

@@ -2,7 +2,8 @@
 
 namespace QuestEngine {
 
-// Data may call: the properties Count and CurrentCount; KillTask.OnNPCDeath(entity).
+// Data may call: the properties Count and CurrentCount; KillTask.OnNPCDeath(entity);
+// CollectTask.OnLootPicuped(loot).
 void ACountTask::Describe(Engine::Type<ACountTask>& type) {
     type.Base<AMonoTask>()
         .Field("_count", &ACountTask::_count)
@@ -23,6 +24,16 @@ void KillTask::Describe(Engine::Type<KillTask>& type) {
 
 void KillTask::OnNPCDeath(Engine::Entity* creature) {
     if (creature && _targets && _targets->Contains(&creature->GetTransform())) ForwardProgress();
+}
+
+void CollectTask::Describe(Engine::Type<CollectTask>& type) {
+    type.Base<ACountTask>()
+        .Field("_loot", &CollectTask::_loot)
+        .Operation("OnLootPicuped", &CollectTask::OnLootPicuped);
+}
+
+void CollectTask::OnLootPicuped(Loot* loot) {
+    if (loot && loot == _loot.Get()) ForwardProgress();
 }
 
 }  // namespace QuestEngine

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "GameCore/Foundation/Sets/TransformRuntimeSet.h"
+#include "QuestEngine/Quests/Loot/Loot.h"
 #include "QuestEngine/Quests/Tasks/AMonoTask.h"
 
 namespace QuestEngine {
@@ -36,6 +37,24 @@ public:
 
     /// Counts the death when the creature's transform is in the target set.
     void OnNPCDeath(Engine::Entity* creature);
+};
+
+/// Done when enough pick-ups of one loot kind were made.
+class CollectTask : public ACountTask {
+public:
+    static void Describe(Engine::Type<CollectTask>& type);
+
+    /// Counts the pick-up when it is of this task's kind.
+    void OnLootPicuped(Loot* loot);
+
+protected:
+    Engine::Ref<Loot> _loot;
+};
+
+/// A collect task under another name, for the creatures a player scares away.
+class ScareTask : public CollectTask {
+public:
+    static void Describe(Engine::Type<ScareTask>& type) { type.Base<CollectTask>(); }
 };
 
 }  // namespace QuestEngine

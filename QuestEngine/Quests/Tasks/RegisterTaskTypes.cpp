@@ -18,6 +18,8 @@ void RegisterTaskTypes() {
     Register<ACountTask>("QuestEngine.ACountTask");
     Register<KillTask>("QuestEngine.KillTask");
     Register<FillStatTask>("QuestEngine.FillStatTask");
+    Register<CollectTask>("QuestEngine.CollectTask");
+    Register<ScareTask>("QuestEngine.ScareTask");
     Register<ReachTask>("QuestEngine.ReachTask");
     Register<WaypointsTask>("QuestEngine.WaypointsTask");
     Register<UpgradeTask>("QuestEngine.UpgradeTask");

@@ -28,7 +28,7 @@ std::string Scene(const std::string& secondTask = "EmptyTask") {
     children:
       - name: Fetch
         components:
-          - SequentialMission: {_id: fetch}
+          - SequentialMission: {_id: fetch, _rewards: [{_count: 3}]}
           - HelperProbe: {}
         children:
           - {name: T0, active: false, components: [{EmptyTask: {}}]}
@@ -86,8 +86,10 @@ TEST_F(MissionTest, TasksRunInOrderAndTheNextStartsInsideTheFinishedTasksSuccess
     EXPECT_FALSE(At("/Village/Fetch/Lamp").ActiveSelf());
     // The first success pays in full; an offer after it shows halves.
     EXPECT_TRUE(Mission().PaysFullRewards());
+    EXPECT_EQ(Mission().Rewards().at(0).Count(), 3);
     Mission().PrepareFirstTask();
     EXPECT_FALSE(Mission().PaysFullRewards());
+    EXPECT_EQ(Mission().Rewards().at(0).Count(), 2) << "half of 3, rounded to even";
 
     // The system let go of the mission: a finished task raising again reaches no relay.
     Task(2).SuccessTask();

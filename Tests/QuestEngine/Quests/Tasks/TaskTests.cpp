@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "QuestEngine/Quests/Loot/Loot.h"
+
 #include <cmath>
 
 #include "Engine/Log/LogCapture.h"
@@ -97,6 +99,38 @@ TEST_F(TaskTest, AKillTaskCountsItsTargetsAndOrdersWiringAndCodeByEvent) {
     // No guard: a completed task starts again with a fresh count.
     kill.StartTask();
     EXPECT_EQ(kill.Progress()->Text(), "0/3");
+}
+
+TEST_F(TaskTest, CollectAndScareTasksCountPickUpsOfTheirOwnKind) {
+    Write("Data/Loot.yaml", "assets:\n  Apple: {Loot: {}}\n  Coin: {Loot: {}}\n");
+    Run(R"(
+  - name: Apples
+    active: false
+    components:
+      - CollectTask:
+          _count: 2
+          _loot: $Data/Loot/Apple
+)" + QuestRecorder::TaskWires("          ") +
+        R"(
+  - name: Crows
+    active: false
+    components:
+      - ScareTask: {_count: 1, _loot: $Data/Loot/Coin}
+)");
+    auto* apple = &Asset<QuestEngine::Loot>("Data/Loot/Apple");
+    auto* coin = &Asset<QuestEngine::Loot>("Data/Loot/Coin");
+    auto& apples = On<QuestEngine::CollectTask>("/Apples");
+    auto& crows = On<QuestEngine::ScareTask>("/Crows");
+    apples.StartTask();
+    crows.StartTask();
+    for (QuestEngine::Loot* loot : {coin, static_cast<QuestEngine::Loot*>(nullptr), apple})
+        apples.OnLootPicuped(loot);
+    EXPECT_EQ(apples.Progress()->Text(), "1/2");
+    crows.OnLootPicuped(coin);
+    EXPECT_EQ(crows.Progress()->Text(), "1/1");
+    apples.OnLootPicuped(apple);
+    EXPECT_EQ(Take(), (Strings{"task-started Apples", "task-progress Apples", "task-success Apples",
+                               "task-complete Apples"}));
 }
 
 TEST_F(TaskTest, TasksWithoutAMeasureNeverSucceedAndFailureKeepsItsReason) {
