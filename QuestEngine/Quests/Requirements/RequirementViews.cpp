@@ -15,7 +15,9 @@ void LevelRequirementView::Init(LevelRequirement& requirement) {
 }
 
 void StatRequrimentView::Describe(Engine::Type<StatRequrimentView>& type) {
-    type.Field("_currentLevelIndicators", &StatRequrimentView::_currentLevelIndicators)
+    type.Field("_iconType", &StatRequrimentView::_iconType)
+        .Field("_icon", &StatRequrimentView::_icon)
+        .Field("_currentLevelIndicators", &StatRequrimentView::_currentLevelIndicators)
         .Field("_neededLevelIndicators", &StatRequrimentView::_neededLevelIndicators);
 }
 
@@ -29,6 +31,10 @@ void Light(const std::vector<Engine::Ref<Engine::UIImage>>& indicators, Engine::
 }  // namespace
 
 void StatRequrimentView::Init(StatRequirement& requirement) {
+    const RewardIcons icons = requirement.Icon();
+    const auto icon = icons.find(_iconType);
+    _icon->SetSprite(icon == icons.end() ? nullptr : icon->second);
+    _icon->SetNativeSize();
     Light(_currentLevelIndicators, requirement.FillImage(), requirement.CurentLevel());
     Light(_neededLevelIndicators, requirement.FillImage(), requirement.NeededLevel());
 }

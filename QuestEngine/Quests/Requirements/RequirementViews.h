@@ -50,8 +50,8 @@ private:
     Engine::Ref<Engine::Label> _levelText;
 };
 
-/// The stat's level and the needed one as rows of the stat's fill sprite. A level of N lights
-/// the indicators 0 to N, so N + 1 of them where the row is long enough.
+/// The requirement's icon at its own size, and the stat's level and the needed one as rows of the stat's fill
+/// sprite. A level of N lights the indicators 0 to N, so N + 1 of them where the row is long enough.
 class StatRequrimentView : public RequrimentView<StatRequirement> {
 public:
     static void Describe(Engine::Type<StatRequrimentView>& type);
@@ -60,6 +60,8 @@ protected:
     void Init(StatRequirement& requirement) override;
 
 private:
+    RewardIconType _iconType = RewardIconType::Middle;
+    Engine::Ref<Engine::UIImage> _icon;
     std::vector<Engine::Ref<Engine::UIImage>> _currentLevelIndicators;
     std::vector<Engine::Ref<Engine::UIImage>> _neededLevelIndicators;
 };

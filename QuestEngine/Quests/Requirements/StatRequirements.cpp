@@ -9,6 +9,7 @@ void StatRequirement::Describe(Engine::Type<StatRequirement>& type) {
     type.Base<ARequirement>()
         .Field("_neededLevel", &StatRequirement::_neededLevel)
         .Field("_stat", &StatRequirement::_stat)
+        .Field("_rewardType", &StatRequirement::_rewardType)
         .Property("NeededLevel", &StatRequirement::NeededLevel)
         .Property("CurentLevel", &StatRequirement::CurentLevel)
         .Property("FillImage", &StatRequirement::FillImage);
@@ -22,6 +23,10 @@ std::string StatRequirement::Description() const {
     return Colored(Engine::Format("LVL {0}", NeededLevel()));
 }
 
+RewardIcons StatRequirement::Icon() const {
+    return _rewardType ? _rewardType->Icon() : RewardIcons{};
+}
+
 int StatRequirement::CurentLevel() const {
     return _stat->Level();
 }
@@ -33,7 +38,8 @@ Engine::Sprite* StatRequirement::FillImage() const {
 void StatRequirmentsByCurrentPercent::Describe(Engine::Type<StatRequirmentsByCurrentPercent>& type) {
     type.Base<ARequirement>()
         .Field("_stat", &StatRequirmentsByCurrentPercent::_stat)
-        .Field("minValue", &StatRequirmentsByCurrentPercent::minValue);
+        .Field("minValue", &StatRequirmentsByCurrentPercent::minValue)
+        .Field("_icon", &StatRequirmentsByCurrentPercent::_icon);
 }
 
 bool StatRequirmentsByCurrentPercent::IsSatisfied() const {
@@ -42,6 +48,13 @@ bool StatRequirmentsByCurrentPercent::IsSatisfied() const {
 
 std::string StatRequirmentsByCurrentPercent::Description() const {
     return "Need " + _stat->Name() + " from " + Colored(Engine::Format("{0}", minValue));
+}
+
+RewardIcons StatRequirmentsByCurrentPercent::Icon() const {
+    RewardIcons icons;
+    for (const RewardIconData& pair : _icon)
+        icons[pair.type] = pair.data.Get();
+    return icons;
 }
 
 }  // namespace QuestEngine

@@ -1,6 +1,7 @@
 #pragma once
 #include "Engine/Core/Ref.h"
 #include "QuestEngine/Quests/Requirements/Requirements.h"
+#include "QuestEngine/Quests/Rewards/RewardKinds.h"
 #include "QuestEngine/World/Stats/StatType.h"
 
 namespace QuestEngine {
@@ -13,6 +14,8 @@ public:
     bool IsSatisfied() const override;
     std::string Description() const override;
 
+    /// The icons of its reward kind, by size class.
+    RewardIcons Icon() const;
     int NeededLevel() const { return _neededLevel.Value(); }
     int CurentLevel() const;
     Engine::Sprite* FillImage() const;
@@ -20,6 +23,7 @@ public:
 private:
     GameCore::IntReference _neededLevel{1};
     Engine::Ref<StatType> _stat;
+    Engine::Ref<UIReward> _rewardType;
 };
 
 /// A stat below a share of its maximum: with the default share of 1, any stat that is not full.
@@ -30,10 +34,12 @@ public:
     bool IsSatisfied() const override;
     /// "Need STAT from SHARE", the share coloured.
     std::string Description() const override;
+    RewardIcons Icon() const;
 
 private:
     Engine::Ref<StatType> _stat;
     float minValue = 1;
+    std::vector<RewardIconData> _icon;
 };
 
 }  // namespace QuestEngine

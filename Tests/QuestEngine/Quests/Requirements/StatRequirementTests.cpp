@@ -12,24 +12,26 @@ class StatRequirementTest : public QuestTest {
 protected:
     StatRequirementTest() {
         Write("Interface/Fill.yaml", "Sprite: {path: Interface/Fill.png}\n");
+        Write("Interface/Big.yaml", "Sprite: {path: Interface/Fill.png, rect: [0, 0, 2, 1]}\n");
         Engine::SavePng(Engine::Image{2, 2, std::vector<uint8_t>(16, 255)},
                         Resources() / "Interface" / "Fill.png");
         Write("Data/Stats.yaml", R"(assets:
   Maxima: {FloatRuntimeSet: {items: [100, 200, 300, 400, 500, 600, 700, 800, 900, 1000]}}
   Food: {StatType: {_maxValuesByLevel: $Data/Stats/Maxima, _fillImage: $Interface/Fill}}
+  Kind: {UIReward: {_icon: [{type: Middle, data: $Interface/Big}, {type: Big, data: $Interface/Fill}]}}
 )");
         std::string images;
-        for (const char* name : {"C0", "C1", "C2", "N0", "N1", "N2", "N3", "N4"})
+        for (const char* name : {"Icon", "C0", "C1", "C2", "N0", "N1", "N2", "N3", "N4"})
             images +=
                 std::string("      - {name: ") + name + ", components: [{RectTransform: {}}, {Image: {}}]}\n";
         Run(R"(
   - name: Mission
     children:
-      - {name: Level, components: [{StatRequirement: {_stat: $Data/Stats/Food, _neededLevel: {ConstantValue: 2}}}]}
+      - {name: Level, components: [{StatRequirement: {_stat: $Data/Stats/Food, _rewardType: $Data/Stats/Kind, _neededLevel: {ConstantValue: 2}}}]}
       - {name: Half, components: [{StatRequirmentsByCurrentPercent: {_stat: $Data/Stats/Food, minValue: 0.5}}]}
       - {name: NotFull, components: [{StatRequirmentsByCurrentPercent: {_stat: $Data/Stats/Food}}]}
   - name: Row
-    components: [{StatRequrimentView: {_currentLevelIndicators: [C0, C1, C2], _neededLevelIndicators: [N0, N1, N2, N3, N4]}}]
+    components: [{StatRequrimentView: {_iconType: Big, _icon: Icon, _currentLevelIndicators: [C0, C1, C2], _neededLevelIndicators: [N0, N1, N2, N3, N4]}}]
     children:
 )" + images);
     }
@@ -68,6 +70,9 @@ TEST_F(StatRequirementTest, TheViewLightsOneIndicatorMoreThanTheLevel) {
         EXPECT_EQ(On<Engine::UIImage>("/Row/N" + std::to_string(i)).GetSprite(), Food().FillImage()) << i;
     }
     EXPECT_NE(Food().FillImage(), nullptr);
+    // The icon of the view's size class, at the sprite's own size.
+    EXPECT_EQ(On<Engine::UIImage>("/Row/Icon").GetSprite(), Food().FillImage());
+    EXPECT_EQ(On<Engine::RectTransform>("/Row/Icon").SizeDelta(), glm::vec2(2, 2));
     // Level 1 lights two of the current level's indicators.
     EXPECT_TRUE(At("/Row/C1").ActiveSelf());
     EXPECT_FALSE(At("/Row/C2").ActiveSelf());
