@@ -7,6 +7,7 @@
 #include "QuestEngine/Quests/Rewards/RegisterRewardTypes.h"
 #include "QuestEngine/Quests/Shop/RegisterShopTypes.h"
 #include "QuestEngine/Quests/Tasks/RegisterTaskTypes.h"
+#include "QuestEngine/Quests/Utilities/WorldUtilities.h"
 #include "QuestEngine/World/Damage/RegisterDamageTypes.h"
 #include "QuestEngine/World/Health/RegisterHealthTypes.h"
 #include "QuestEngine/World/Level/RegisterLevelTypes.h"
@@ -29,6 +30,7 @@ void RegisterQuestEngineTypes() {
     RegisterTaskTypes();
     RegisterRequirementTypes();
     RegisterMissionTypes();
+    RegisterUtilityTypes();
     RegisterShopTypes();
 }
 
