@@ -20,13 +20,16 @@ void RefillStat::Describe(Engine::Type<RefillStat>& type) {
         .Field("_stat", &Self::_stat)
         .Field("_iputTextKey", &Self::_iputTextKey)
         .Field("_useKey", &Self::_useKey)
+        .Field("ads", &Self::ads)
+        .Field("_noAds", &Self::_noAds)
         .Operation("TryRefill", &Self::TryRefill)
         .Operation("Refill", &Self::Refill)
         .Operation("TryShowIcon", &Self::TryShowIcon)
         .Operation("OnNeedRefill", &Self::OnNeedRefill)
         .Property("EnouthCount", &Self::EnouthCount)
         .Property("EnouthMoney", &Self::EnouthMoney)
-        .Property("Enouth", &Self::Enouth);
+        .Property("Enouth", &Self::Enouth)
+        .Property("NoAds", &Self::NoAds);
 }
 
 void RefillStat::Woken() {
@@ -50,27 +53,39 @@ void RefillStat::OnNeedRefill(float) {
 void RefillStat::TryShowIcon(bool need) {
     _lastNeed = need;
     if (_startRefill) return;  // the refill's end applies the state
-    const bool usable = need && (EnouthCount() || EnouthMoney());
+    const bool adOffer = !EnouthCount() && !EnouthMoney() && AdLoaded() && !NoAds();
+    const bool usable = need && (adOffer || EnouthCount() || EnouthMoney());
     for (const Engine::Ref<Engine::Selectable>& selectable : _selectables)
         if (selectable) selectable->SetInteractable(usable);
     _plusIconEntity->SetActive(usable && EnouthCount());
     _buyIconEntity->SetActive(usable && !EnouthCount() && EnouthMoney());
-    _adsIconEntity->SetActive(false);
+    _adsIconEntity->SetActive(adOffer && usable);
 }
 
+// An advertisement sets no refill in progress until it pays: one closed early would otherwise
+// leave the icons as they were for good.
 void RefillStat::TryRefill() {
     std::string payment;
     if (EnouthCount()) {
         payment = "Count";
+        _startRefill = true;
         _count.SetValue(_count.Value() - 1);
+        Refill();
     } else if (EnouthMoney()) {
         payment = "Money";
+        _startRefill = true;
         _money.SetValue(_money.Value() - _price.Value());
+        Refill();
     } else {
-        return;  // nothing to pay with
+        payment = "Ads";
+        Engine::Ref<RefillStat> self(this);
+        ads->Show([self] {
+            if (RefillStat* refill = self.Get()) {
+                refill->_startRefill = true;
+                refill->Refill();
+            }
+        });
     }
-    _startRefill = true;
-    Refill();
     Engine::Analytics::Send("Refil", Engine::Json::Object({{"Stat", _stat->Name()}, {"By", payment}}));
 }
 
@@ -83,7 +98,7 @@ void RefillStat::Refill() {
 }
 
 void RefillStat::EveryFrame() {
-    if (Engine::Input::GetKeyDown(_useKey) && Enouth()) TryRefill();
+    if (Engine::Input::GetKeyDown(_useKey) && (Enouth() || AdLoaded())) TryRefill();
 }
 
 }  // namespace QuestEngine

@@ -8,13 +8,16 @@
 #include "Engine/Input/KeyCode.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Selectable.h"
+#include "GameCore/Foundation/Variables/BoolVariable.h"
 #include "GameCore/Foundation/Variables/References.h"
+#include "QuestEngine/Quests/Advertising/ADListener.h"
 #include "QuestEngine/World/Stats/StatType.h"
 
 namespace QuestEngine {
 
 /// A stat's refill button (and key): offered once the stat has fallen to `_minPercentValue`, paid
-/// with a refill item when there is one, else with coins. The icons show which payment it takes.
+/// with a refill item when there is one, else with coins, else by a rewarded advertisement. The
+/// icons show which payment it takes.
 class RefillStat : public Engine::Component {
 public:
     static void Describe(Engine::Type<RefillStat>& type);
@@ -34,8 +37,11 @@ public:
     /// Holding exactly the price is enough.
     bool EnouthMoney() const { return _money.Value() - _price.Value() >= 0; }
     bool Enouth() const { return EnouthCount() || EnouthMoney(); }
+    bool NoAds() const { return _noAds && _noAds->Value(); }
 
 private:
+    bool AdLoaded() const { return ads && ads->IsLoaded(); }
+
     GameCore::IntReference _money{3};
     GameCore::IntReference _count{3};
     GameCore::IntReference _price{100};
@@ -46,6 +52,8 @@ private:
     Engine::Ref<StatType> _stat;
     Engine::Ref<Engine::Label> _iputTextKey;
     Engine::KeyCode _useKey = Engine::KeyCode::E;
+    Engine::Ref<ADListener> ads;
+    Engine::Ref<GameCore::BoolVariable> _noAds;
     bool _startRefill = false;
     bool _lastNeed = false;
     std::vector<Engine::Ref<Engine::Selectable>> _selectables;

@@ -4,6 +4,7 @@
 #include "QuestEngine/World/Health/PlayerDamageController.h"
 #include "QuestEngine/World/Health/PlyaerHealth.h"
 #include "QuestEngine/World/Health/RefillStat.h"
+#include "QuestEngine/World/Health/YouDiedPopup.h"
 
 namespace QuestEngine {
 
@@ -12,6 +13,7 @@ void RegisterHealthTypes() {
     Register<PlyaerHealth>("QuestEngine.PlyaerHealth");
     Register<PlayerDamageController>("QuestEngine.PlayerDamageController");
     Register<RefillStat>("QuestEngine.RefillStat");
+    Register<YouDiedPopup>("QuestEngine.YouDiedPopup");
 }
 
 }  // namespace QuestEngine

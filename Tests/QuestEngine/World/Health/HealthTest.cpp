@@ -4,12 +4,15 @@
 
 #include "Engine/Input/Input.h"
 #include "Engine/Json/Json.h"
+#include "Engine/Services/Ads/Advertising.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Label.h"
 #include "GameCore/Foundation/Variables/IntVariable.h"
+#include "QuestEngine/Quests/Advertising/ADListener.h"
 #include "QuestEngine/World/Health/PlayerDamageController.h"
 #include "QuestEngine/World/Health/PlyaerHealth.h"
 #include "QuestEngine/World/Health/RefillStat.h"
+#include "QuestEngine/World/Health/YouDiedPopup.h"
 #include "QuestEngine/World/Stats/StatType.h"
 #include "Tests/QuestEngine/World/WorldTest.h"
 
@@ -158,6 +161,81 @@ TEST_F(HealthTest, TheRefillIsOfferedAtTheThresholdAndPaidWithAnItemOrTheExactPr
 
     EXPECT_EQ(RefillLines(SaveFolder() / "analytics.jsonl"),
               (std::vector<std::string>{"Health by Money", "Health by Count"}));
+}
+
+TEST_F(HealthTest, AnAdvertisementPaysWhenNothingElseCanAndOneClosedEarlyFreezesNothing) {
+    Write("Engine/AdCard.yaml", "entity: {name: AdCard, components: [{Canvas: {}}]}\n");
+    Write("Data/Ads.yaml", R"(
+assets:
+  Video: {MediationRewardedVideoADListener: {}}
+  Mediation: {MediationADSProvider: {_applicationKey: key, _listeners: [$Data/Ads/Video]}}
+)");
+    std::string scene = refillScene;
+    scene.replace(scene.find("          _price: 100"), 0, "          ads: $Data/Ads/Video\n");
+    Open(scene, true);
+    Variable("Coins").SetValue(0);
+    Asset<QuestEngine::ADSProvider>("Data/Ads/Mediation").Initialize();
+    Health().SetCurrent_value(20);
+    At("/Refill").SetActive(true);
+    EXPECT_FALSE(At("/Refill/Ads").ActiveSelf()) << "no advertisement is loaded yet";
+    Frames(70);
+    Health().SetCurrent_value(19);
+    Frames(1);
+    EXPECT_TRUE(At("/Refill/Ads").ActiveSelf());
+    EXPECT_TRUE(Get<Engine::Button>("/Refill").Interactable());
+
+    auto& refill = Get<QuestEngine::RefillStat>("/Refill");
+    refill.TryRefill();
+    Frames(30);
+    Engine::Advertising::Current().Close();
+    Frames(2);
+    EXPECT_EQ(Health().Current_value(), 19) << "closed early: nothing is paid";
+    Variable("Coins").SetValue(500);
+    Health().SetCurrent_value(18);
+    Frames(1);
+    EXPECT_TRUE(At("/Refill/Buy").ActiveSelf()) << "the icons follow again";
+
+    Variable("Coins").SetValue(0);
+    Frames(70);
+    refill.TryRefill();
+    Frames(200);
+    EXPECT_EQ(Health().Current_value(), 100) << "watched to the end, the refill is paid";
+    EXPECT_EQ(RefillLines(SaveFolder() / "analytics.jsonl"),
+              (std::vector<std::string>{"Health by Ads", "Health by Ads"}));
+}
+
+TEST_F(HealthTest, TheDeathPopupOffersARevivalOnceAnAdvertisementIsReadyAndRevivesOnlyWhenWatched) {
+    Write("Engine/AdCard.yaml", "entity: {name: AdCard, components: [{Canvas: {}}]}\n");
+    Write("Data/Ads.yaml", R"(
+assets:
+  Video: {MediationRewardedVideoADListener: {}}
+  Mediation: {MediationADSProvider: {_applicationKey: key, _listeners: [$Data/Ads/Video]}}
+)");
+    Open(R"(
+entities:
+  - name: Died
+    components:
+      - YouDiedPopup: {_adsListener: $Data/Ads/Video, _reviveButton: Revive, _onRevive: [{target: $Data/Health/Damage, call: Increment}]}
+    children:
+      - name: Revive
+        active: false
+        components: [{Button: {}}]
+)",
+         true);
+    Asset<QuestEngine::ADSProvider>("Data/Ads/Mediation").Initialize();
+    Frames(2);
+    EXPECT_FALSE(At("/Died/Revive").ActiveSelf());
+    Frames(70);
+    ASSERT_TRUE(At("/Died/Revive").ActiveSelf()) << "shown once an advertisement is ready";
+    auto& revive = Get<Engine::Button>("/Died/Revive");
+    revive.Press();
+    Frames(10);
+    Engine::Advertising::Current().Close();
+    Frames(70);
+    EXPECT_EQ(Variable("Damage").Value(), 0) << "closed early: no revival";
+    revive.Press();
+    Frames(200);
+    EXPECT_EQ(Variable("Damage").Value(), 1) << "watched: revived once";
 }
 
 }  // namespace
