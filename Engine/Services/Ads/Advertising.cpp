@@ -158,6 +158,7 @@ void Advertising::Open(int adType) {
     _showing = adType;
     _shownSeconds = 0;
     _cardMade = false;
+    _countdownShown = -1;
     if (Format* format = Find(adType)) format->loaded = false;
     Report(std::string("showing the ") + FormatName(adType) + " card" +
            (_placement.empty() ? "" : " at placement '" + _placement + "'"));
@@ -202,10 +203,12 @@ void Advertising::Advance(float seconds) {
 }
 
 void Advertising::ShowCountdown() {
+    if (SecondsLeft() == _countdownShown) return;
+    _countdownShown = SecondsLeft();
     Entity* card = _card.Get();
     Entity* line = card ? card->Find("Panel/Countdown") : nullptr;
     Label* label = line ? line->GetComponent<Label>() : nullptr;
-    if (label) label->SetText(std::to_string(SecondsLeft()));
+    if (label) label->SetText(std::to_string(_countdownShown));
 }
 
 void Advertising::Loaded(Format& format) {

@@ -109,6 +109,7 @@ private:
     std::string _placement;
     Ref<Entity> _card;
     bool _cardMade = false;
+    int _countdownShown = -1;  // the seconds the card's countdown shows
     std::function<void()> _breakCompleted;
     std::function<void(const std::string&)> _breakFailed;
 };

@@ -39,6 +39,15 @@ class HealthTest : public WorldTest {
 protected:
     HealthTest() { Write("Data/Health.yaml", healthAssets); }
     StatType& Health() { return Asset<StatType>("Data/Health/Health"); }
+    /// A rewarded-video listener on the engine's local back end, and the card it shows.
+    void WriteAds() {
+        Write("Engine/AdCard.yaml", "entity: {name: AdCard, components: [{Canvas: {}}]}\n");
+        Write("Data/Ads.yaml", R"(
+assets:
+  Video: {MediationRewardedVideoADListener: {}}
+  Mediation: {MediationADSProvider: {_applicationKey: key, _listeners: [$Data/Ads/Video]}}
+)");
+    }
     GameCore::IntVariable& Variable(const std::string& name) {
         return Asset<GameCore::IntVariable>("Data/Health/" + name);
     }
@@ -164,12 +173,7 @@ TEST_F(HealthTest, TheRefillIsOfferedAtTheThresholdAndPaidWithAnItemOrTheExactPr
 }
 
 TEST_F(HealthTest, AnAdvertisementPaysWhenNothingElseCanAndOneClosedEarlyFreezesNothing) {
-    Write("Engine/AdCard.yaml", "entity: {name: AdCard, components: [{Canvas: {}}]}\n");
-    Write("Data/Ads.yaml", R"(
-assets:
-  Video: {MediationRewardedVideoADListener: {}}
-  Mediation: {MediationADSProvider: {_applicationKey: key, _listeners: [$Data/Ads/Video]}}
-)");
+    WriteAds();
     std::string scene = refillScene;
     scene.replace(scene.find("          _price: 100"), 0, "          ads: $Data/Ads/Video\n");
     Open(scene, true);
@@ -205,12 +209,7 @@ assets:
 }
 
 TEST_F(HealthTest, TheDeathPopupOffersARevivalOnceAnAdvertisementIsReadyAndRevivesOnlyWhenWatched) {
-    Write("Engine/AdCard.yaml", "entity: {name: AdCard, components: [{Canvas: {}}]}\n");
-    Write("Data/Ads.yaml", R"(
-assets:
-  Video: {MediationRewardedVideoADListener: {}}
-  Mediation: {MediationADSProvider: {_applicationKey: key, _listeners: [$Data/Ads/Video]}}
-)");
+    WriteAds();
     Open(R"(
 entities:
   - name: Died
