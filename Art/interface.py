@@ -121,6 +121,16 @@ PICTURES = {
     "IconSettings": (svg(128, 128, f'<path d="{gear(64, 64, 58, 42)}" fill="{SKY}" stroke="{SEA}" stroke-width="5" '
                                    f'stroke-linejoin="round"/><circle cx="64" cy="64" r="17" fill="{FOAM}" stroke="{SEA}" '
                                    f'stroke-width="5"/>'), None),
+    # Experience: a golden star.
+    "IconStar": (svg(128, 128, f'<path d="{star(64, 68, 58, 26)}" fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="6" '
+                 f'stroke-linejoin="round"/><ellipse cx="50" cy="52" rx="8" ry="6" fill="#FFFFFF" fill-opacity="0.6"/>'),
+                 None),
+    # An upgrade: a green arrow pointing up.
+    "IconUpgrade": (svg(128, 128, f'<path d="{polygon([(64, 10), (116, 62), (84, 62), (84, 116), (44, 116), (44, 62), (12, 62)])}" '
+                    f'fill="{GRASS}" stroke="{GRASS_DARK}" stroke-width="6" stroke-linejoin="round"/>'), None),
+    # A rewarded advertisement: a play triangle on a screen.
+    "IconVideo": (svg(128, 128, f'<rect x="8" y="20" width="112" height="88" rx="18" fill="{SKY}" stroke="{SEA}" '
+                  f'stroke-width="6"/><path d="{polygon([(50, 42), (90, 64), (50, 86)])}" fill="#FFFFFF"/>'), None),
 }
 
 

@@ -1,0 +1,101 @@
+#include "Tests/Support/ShippedGame.h"
+
+#include "Apps/Common/RegisterTypes.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Interface.h"
+#include "Engine/UI/RectTransform.h"
+
+namespace Tests {
+
+namespace {
+
+constexpr float frameSeconds = 1.0f / 60;
+
+bool IsWithin(const Engine::Entity* entity, const Engine::Entity& ancestor) {
+    for (; entity; entity = entity->Parent())
+        if (entity == &ancestor) return true;
+    return false;
+}
+
+}  // namespace
+
+ShippedGame::ShippedGame(std::filesystem::path saveFolder) : _saveFolder(std::move(saveFolder)) {
+    AlpacaGame::RegisterAllTypes();
+}
+
+ShippedGame::~ShippedGame() {
+    Stop();
+}
+
+void ShippedGame::Start(const std::string& scene) {
+    Stop();
+    Engine::Runtime::Options options;
+    options.resources = ALPACA_SOURCE_DIR "/Resources";
+    options.saveFolder = _saveFolder;
+    _runtime = std::make_unique<Engine::Runtime>(options);
+    _runtime->LoadScene(scene);
+    Frames(2);
+}
+
+void ShippedGame::Stop() {
+    _runtime.reset();
+}
+
+Engine::Runtime& ShippedGame::Run() {
+    if (!_runtime) throw std::logic_error("the game is not running");
+    return *_runtime;
+}
+
+void ShippedGame::Frames(int count) {
+    for (int i = 0; i < count; ++i)
+        Run().Frame(frameSeconds);
+}
+
+void ShippedGame::Seconds(float seconds) {
+    Frames(static_cast<int>(seconds / frameSeconds + 0.5f));
+}
+
+Engine::Entity& ShippedGame::At(const std::string& path) {
+    Engine::Entity* entity = Run().ActiveScene().Find(path);
+    if (!entity) throw std::logic_error("no entity at " + path);
+    return *entity;
+}
+
+bool ShippedGame::Shown(const std::string& path) {
+    Engine::Entity* entity = Run().ActiveScene().Find(path);
+    return entity && entity->ActiveInHierarchy();
+}
+
+void ShippedGame::Click(const std::string& path) {
+    Engine::Entity& target = At(path);
+    if (!target.ActiveInHierarchy()) throw std::logic_error(path + " is hidden");
+    auto* rect = target.GetComponent<Engine::RectTransform>();
+    if (!rect) throw std::logic_error(path + " is not on the interface");
+    const glm::vec2 middle = rect->ScreenRect().Center();
+    Engine::Graphic* hit = Engine::Interface::Raycast(middle);
+    if (!hit || !IsWithin(&hit->GetEntity(), target))
+        throw std::logic_error(path + " is covered" +
+                               (hit ? " by " + hit->GetEntity().Name() : std::string()));
+    Engine::Input::MouseMove(middle);
+    Engine::Input::MouseDown(Engine::MouseButton::Left, middle);
+    Frames(2);
+    Engine::Input::MouseUp(Engine::MouseButton::Left, middle);
+    Frames(20);
+}
+
+void ShippedGame::Tap(Engine::KeyCode key) {
+    Engine::Input::Press(key);
+    Frames(1);
+    Engine::Input::Release(key);
+    Frames(1);
+}
+
+void ShippedGame::Hold(Engine::KeyCode key, float seconds) {
+    Engine::Input::Press(key);
+    Seconds(seconds);
+    Engine::Input::Release(key);
+    Frames(1);
+}
+
+}  // namespace Tests

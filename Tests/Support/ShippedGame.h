@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "Engine/Core/Entity.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Runtime/Runtime.h"
+
+namespace Tests {
+
+/// The shipped game's resources on a save folder of its own, played through the engine's input as a
+/// person would: keys, the mouse as a finger, and the clock. Each Start is a new run of the game on
+/// the same save, so a test can quit and come back.
+class ShippedGame {
+public:
+    explicit ShippedGame(std::filesystem::path saveFolder);
+    ~ShippedGame();
+    ShippedGame(const ShippedGame&) = delete;
+    ShippedGame& operator=(const ShippedGame&) = delete;
+
+    /// Ends the run there is and begins a new one on `scene`, a few frames in.
+    void Start(const std::string& scene = "Game");
+    /// Ends the run, as quitting does: what it stored stays in the save folder.
+    void Stop();
+    Engine::Runtime& Run();
+
+    void Frames(int count);
+    void Seconds(float seconds);
+
+    /// The entity at a scene path; throws when there is none.
+    Engine::Entity& At(const std::string& path);
+    template <class T>
+    T& Get(const std::string& path) {
+        T* component = At(path).GetComponent<T>();
+        if (!component) throw std::logic_error("no such component at " + path);
+        return *component;
+    }
+    /// Whether the entity at the path is there and active in the scene.
+    bool Shown(const std::string& path);
+    /// A data asset by its path, such as "Data/Wallet/Coins".
+    template <class T>
+    T& Asset(const std::string& path) {
+        return Run().Assets().template Load<T>(path);
+    }
+
+    /// A left click at the middle of an interface element's rectangle: down, a frame, up, and a
+    /// few frames for what it opens. Throws when the element is hidden or another covers it.
+    void Click(const std::string& path);
+    /// Presses a key for one frame.
+    void Tap(Engine::KeyCode key);
+    /// Holds a key for a while.
+    void Hold(Engine::KeyCode key, float seconds);
+
+private:
+    std::filesystem::path _saveFolder;
+    std::unique_ptr<Engine::Runtime> _runtime;
+};
+
+}  // namespace Tests
