@@ -51,7 +51,8 @@ public:
     const std::vector<int>& RewardsValues() const { return _rewardsValues; }
 
 private:
-    void Enqueue(RewardCount reward, std::function<void()> before, std::function<void()> onComplete);
+    /// Shows a line once it is this resolver's turn.
+    void Begin(RewardCount reward, std::function<void()> onComplete);
     void Prepare(RewardCount& reward);
     void Show();
     void Fly();
