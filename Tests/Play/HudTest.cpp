@@ -86,20 +86,19 @@ TEST_F(HudTest, ARefillIsOfferedFromHalfEmptyAndPaidWithCoinsByButtonOrKey) {
 }
 
 TEST_F(HudTest, WithTooFewCoinsARefillIsWatchedAndAnAdvertisementClosedEarlyGrantsNothing) {
+    std::ofstream(save.Path() / "settings.json") << R"({"EnergyLeft": 30.0})";
     Start();
-    Stat("Health").SetCurrent_value(30);
-    game.Frames(2);
-    ASSERT_TRUE(game.Shown("/Status/Health/Refill/Ads"));
-    game.Click("/Status/Health/Refill");
+    ASSERT_TRUE(game.Shown("/Status/Energy/Refill/Ads")) << "offered once the advertisement has loaded";
+    game.Click("/Status/Energy/Refill");
     ASSERT_TRUE(Engine::Advertising::Current().IsShowing());
     game.Click("/AdCard/Panel/Close");
-    EXPECT_FLOAT_EQ(Stat("Health").Current_value(), 30);
+    EXPECT_FLOAT_EQ(Stat("Energy").Current_value(), 30);
     EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1);
 
     game.Seconds(1.5f);
-    game.Tap(KeyCode::Alpha1);
+    game.Tap(KeyCode::Alpha2);
     game.Seconds(3.5f);
-    EXPECT_FLOAT_EQ(Stat("Health").Current_value(), 100) << "watched to the end";
+    EXPECT_FLOAT_EQ(Stat("Energy").Current_value(), 100) << "watched to the end";
 }
 
 TEST_F(HudTest, AnUpgradeBoughtWithExactlyItsPriceStaysAfterARestart) {
