@@ -50,7 +50,7 @@ protected:
     ShippedGame game;
 };
 
-TEST_F(HudTest, FoodDrainsOverMinutesAndItsBarFollows) {
+TEST_F(HudTest, FoodDrainsOverMinutesAndItsBarFollowsWhileRunningSpendsEnergy) {
     Start();
     QuestEngine::StatType& food = Stat("Food");
     const float before = food.Current_value();
@@ -60,8 +60,15 @@ TEST_F(HudTest, FoodDrainsOverMinutesAndItsBarFollows) {
     EXPECT_EQ(Text("/Status/Food/Bar/Label"), Engine::Format("{0:F0}/100", food.Current_value()));
     EXPECT_FLOAT_EQ(Stat("Health").Current_value(), 100) << "a stomach with food in it costs nothing";
 
+    EXPECT_FLOAT_EQ(Stat("Energy").Current_value(), 100) << "walking is free";
+    Engine::Input::Press(KeyCode::LeftShift);
+    game.Hold(KeyCode::W, 3);
+    Engine::Input::Release(KeyCode::LeftShift);
+    EXPECT_NEAR(Stat("Energy").Current_value(), 94, 1) << "running spends a unit every half second";
+
+    const float left = food.Current_value();
     game.Start();
-    EXPECT_NEAR(Stat("Food").Current_value(), before - 10, 1) << "what was eaten stays eaten";
+    EXPECT_FLOAT_EQ(Stat("Food").Current_value(), left) << "what was eaten stays eaten";
 }
 
 TEST_F(HudTest, ARefillIsOfferedFromHalfEmptyAndPaidWithCoinsByButtonOrKey) {
