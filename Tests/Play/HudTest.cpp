@@ -190,9 +190,18 @@ TEST_F(HudTest, ExperienceRewardsRaiseTheLevelAndACardSaysSo) {
     game.Seconds(1);
     EXPECT_FALSE(game.Shown("/LevelUp/Popup"));
 
+    experience.GetReward(200);  // a level now and the next one's worth left over
+    game.Frames(30);
+    EXPECT_EQ(Text("/Status/Level/Star/Number"), "3");
+    EXPECT_EQ(Text("/Status/Level/Bar/Label"), "120/120");
+    game.Tap(KeyCode::Escape);
+    game.Seconds(1);
+    EXPECT_FALSE(game.Shown("/LevelUp/Popup"));
+
     game.Start();
-    EXPECT_EQ(Text("/Status/Level/Star/Number"), "2");
-    EXPECT_EQ(Text("/Status/Level/Bar/Label"), "10/90");
+    EXPECT_TRUE(game.Shown("/LevelUp/Popup")) << "the level left over is gained, and said, on the next run";
+    EXPECT_EQ(Text("/Status/Level/Star/Number"), "4");
+    EXPECT_EQ(Text("/Status/Level/Bar/Label"), "0/160");
 }
 
 TEST_F(HudTest, ADamagedPlayerRecordIsOneErrorLineAndTheGameStillStarts) {
