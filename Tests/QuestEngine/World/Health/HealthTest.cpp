@@ -183,9 +183,7 @@ TEST_F(HealthTest, AnAdvertisementPaysWhenNothingElseCanAndOneClosedEarlyFreezes
     At("/Refill").SetActive(true);
     EXPECT_FALSE(At("/Refill/Ads").ActiveSelf()) << "no advertisement is loaded yet";
     Frames(70);
-    Health().SetCurrent_value(19);
-    Frames(1);
-    EXPECT_TRUE(At("/Refill/Ads").ActiveSelf());
+    EXPECT_TRUE(At("/Refill/Ads").ActiveSelf()) << "offered once it has loaded, the stat standing still";
     EXPECT_TRUE(Get<Engine::Button>("/Refill").Interactable());
 
     auto& refill = Get<QuestEngine::RefillStat>("/Refill");
@@ -193,11 +191,10 @@ TEST_F(HealthTest, AnAdvertisementPaysWhenNothingElseCanAndOneClosedEarlyFreezes
     Frames(30);
     Engine::Advertising::Current().Close();
     Frames(2);
-    EXPECT_EQ(Health().Current_value(), 19) << "closed early: nothing is paid";
+    EXPECT_EQ(Health().Current_value(), 20) << "closed early: nothing is paid";
     Variable("Coins").SetValue(500);
-    Health().SetCurrent_value(18);
     Frames(1);
-    EXPECT_TRUE(At("/Refill/Buy").ActiveSelf()) << "the icons follow again";
+    EXPECT_TRUE(At("/Refill/Buy").ActiveSelf()) << "the icons follow again, and follow the coins";
 
     Variable("Coins").SetValue(0);
     Frames(70);
