@@ -65,6 +65,8 @@ TEST_F(HudTest, FoodDrainsOverMinutesAndItsBarFollowsWhileRunningSpendsEnergy) {
     game.Hold(KeyCode::W, 3);
     Engine::Input::Release(KeyCode::LeftShift);
     EXPECT_NEAR(Stat("Energy").Current_value(), 94, 1) << "running spends a unit every half second";
+    game.Seconds(4);
+    EXPECT_NEAR(Stat("Energy").Current_value(), 98, 1) << "standing wins back a unit a second";
 
     const float left = food.Current_value();
     game.Start();
@@ -99,7 +101,7 @@ TEST_F(HudTest, WithTooFewCoinsARefillIsWatchedAndAnAdvertisementClosedEarlyGran
     game.Click("/Status/Energy/Refill");
     ASSERT_TRUE(Engine::Advertising::Current().IsShowing());
     game.Click("/AdCard/Panel/Close");
-    EXPECT_FLOAT_EQ(Stat("Energy").Current_value(), 30);
+    EXPECT_LT(Stat("Energy").Current_value(), 40) << "no refill, only what resting wins back";
     EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1);
 
     game.Seconds(1.5f);
