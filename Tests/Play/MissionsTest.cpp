@@ -62,15 +62,15 @@ protected:
 TEST_F(MissionsTest, TheFishersFlagPaysDoubleAfterAWatchedAdvertisementAndIsStoredForGood) {
     WinTheFlag();
     EXPECT_EQ(Rewards(), (std::vector<std::string>{"20", "15"}));
-    game.Click("/MissionScreens/Complete/Window/Double");
+    game.Click("/MissionScreens/Complete/Window/Buttons/Double");
     EXPECT_TRUE(game.Shown("/AdCard"));
     game.Seconds(3.5f);  // the card runs to its end
     EXPECT_FALSE(game.Shown("/AdCard"));
     EXPECT_EQ(Engine::Time::TimeScale(), 1);
     EXPECT_EQ(Rewards(), (std::vector<std::string>{"40", "30"}));
-    EXPECT_FALSE(game.Shown("/MissionScreens/Complete/Window/Double")) << "one double a win";
+    EXPECT_FALSE(game.Shown("/MissionScreens/Complete/Window/Buttons/Double")) << "one double a win";
 
-    game.Click("/MissionScreens/Complete/Window/Take");
+    game.Click("/MissionScreens/Complete/Window/Buttons/Take");
     game.Seconds(5);
     EXPECT_FALSE(game.Shown("/MissionScreens/Complete"));
     EXPECT_EQ(Coins(), 40);
@@ -84,12 +84,12 @@ TEST_F(MissionsTest, TheFishersFlagPaysDoubleAfterAWatchedAdvertisementAndIsStor
 
 TEST_F(MissionsTest, AnAdvertisementClosedEarlyGrantsNothingAndTheGameGoesOn) {
     WinTheFlag();
-    game.Click("/MissionScreens/Complete/Window/Double");
+    game.Click("/MissionScreens/Complete/Window/Buttons/Double");
     game.Seconds(1);
     game.Click("/AdCard/Panel/Close");
     EXPECT_FALSE(game.Shown("/AdCard"));
     EXPECT_EQ(Rewards(), (std::vector<std::string>{"20", "15"}));
-    EXPECT_FALSE(game.Shown("/MissionScreens/Complete/Window/Double"));
+    EXPECT_FALSE(game.Shown("/MissionScreens/Complete/Window/Buttons/Double"));
 
     game.Tap(Engine::KeyCode::Escape);  // leaving the popup takes what it shows
     game.Seconds(5);
@@ -145,7 +145,7 @@ TEST_F(MissionsTest, TheBellsLieAboutWhileTheRingersMissionRunsAndEachCountsOnce
     game.Seconds(1);
     ASSERT_TRUE(game.Shown("/MissionScreens/Complete"));
     EXPECT_EQ(Rewards(), (std::vector<std::string>{"40", "30"}));
-    game.Click("/MissionScreens/Complete/Window/Take");
+    game.Click("/MissionScreens/Complete/Window/Buttons/Take");
     game.Seconds(5);
     EXPECT_EQ(Coins(), 40);
 }
