@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Transform.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Types/Register.h"
 #include "Engine/UI/Label.h"
@@ -283,6 +284,59 @@ TEST_F(MissionScreenTest, TakingTheRewardsBeforeThePauseCancelsIt) {
     Frames(30);
     EXPECT_EQ(Engine::Time::TimeScale(), 1) << "no popup leaves the game paused behind it";
     EXPECT_FALSE(At("/Screens/Complete/Double").ActiveSelf());
+}
+
+// The mission box pops in when shown and out when asked; hiding it mid-way ends the pop at once.
+TEST_F(MissionScreenTest, TheMissionBoxPopsInAndOutByItsScale) {
+    Run(R"(
+  - name: Notes
+    components: [{Recorder: {}}]
+  - name: Box
+    active: false
+    components:
+      - MissionMiniBoxTweenAimation:
+          _onOpenComplete: [{target: "/Notes:Recorder", call: Say, with: open}]
+          _onCloseComplete: [{target: "/Notes:Recorder", call: Say, with: close}]
+)");
+    Engine::Transform& box = At("/Box").GetTransform();
+    At("/Box").SetActive(true);
+    EXPECT_EQ(box.LocalScale().x, 0);
+    Frames(12);
+    EXPECT_GT(box.LocalScale().x, 0.2f);
+    EXPECT_LT(box.LocalScale().x, 0.8f) << "linear over 0.4 s by default";
+    Frames(20);
+    EXPECT_EQ(box.LocalScale().x, 1);
+    EXPECT_EQ(Take(), Strings{"Notes:open"});
+
+    On<QuestEngine::MissionMiniBoxTweenAimation>("/Box").CloseAnimation();
+    Frames(6);
+    At("/Box").SetActive(false);
+    EXPECT_EQ(box.LocalScale().x, 0);
+    EXPECT_EQ(Take(), Strings{"Notes:close"});
+}
+
+TEST_F(MissionScreenTest, FireworksTakeTheirPictureOnceAndGoOffAtEveryShowing) {
+    Write("Interface/Spark.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+    Write("Interface/Spark.yaml", "Sprite: {path: Interface/Spark.svg}");
+    Run(R"(
+  - name: Popup
+    components: [{Canvas: {}}]
+    children:
+      - name: Fireworks
+        components: [{RectTransform: {}}, {FirewortParticleSystem: {_partcle: $Interface/Spark}}]
+        children:
+          - {name: A, components: [{RectTransform: {}}, {UIParticleSystem: {PlayOnAwake: false, Looping: false, Duration: 0.2}}]}
+          - {name: B, components: [{RectTransform: {}}, {UIParticleSystem: {PlayOnAwake: false, Looping: false, Duration: 0.2}}]}
+)");
+    auto& a = On<UIParticleSystem>("/Popup/Fireworks/A");
+    auto& b = On<UIParticleSystem>("/Popup/Fireworks/B");
+    EXPECT_TRUE(a.IsPlaying() && b.IsPlaying()) << "the emitters of the children, found while reading";
+    EXPECT_EQ(b.Particle.Get(), &Asset<Engine::Sprite>("Interface/Spark"));
+    Frames(30);
+    EXPECT_FALSE(a.IsPlaying());
+    At("/Popup").SetActive(false);
+    At("/Popup").SetActive(true);
+    EXPECT_TRUE(a.IsPlaying() && b.IsPlaying());
 }
 
 }  // namespace
