@@ -126,6 +126,10 @@ protected:
         static bool registered = false;
         if (!std::exchange(registered, true)) Engine::Register<PaidLines>("PaidLines");
         Write("Data/LocalizationManager.yaml", "LocalizationManager: {}");
+        // A started mission reports the player's gender.
+        Write("Data/Player.yaml", "assets:\n  Name: {StringVariable: {}}\n  Gender: {GenderVariable: {}}\n");
+        Write("Data/PlayerInfo.yaml",
+              "PlayerInfo: {_palyerName: $Data/Player/Name, _palyerGender: $Data/Player/Gender}");
         Write("Data/Kinds.yaml", R"(
 assets:
   Level: {IntVariable: {defaultValue: 1}}
