@@ -140,8 +140,10 @@ assets:
   Xp: {RewardType: {_countVariable: $Data/Kinds/Coins}}
 )");
     }
-    void Open(bool saved = false) {
-        Run(scene, saved);
+    void Open(bool saved = false, const std::string& ads = "$Data/Kinds/Ads") {
+        std::string entities = scene;
+        entities.replace(entities.find("$Data/Kinds/Ads"), 15, ads);
+        Run(entities, saved);
         Frames(1);
     }
     QuestEngine::IMission& Mission(const std::string& name) {
@@ -275,6 +277,23 @@ TEST_F(MissionScreenTest, WithNoAdsTheLinesAreDoubledAtOnceAndTheButtonNeverShow
     EXPECT_EQ(Texts("/Screens/Complete/Grid"), Strings{"2"});
     Complete().OnGetReward();
     EXPECT_EQ(Paid(), std::vector<int>{2});
+}
+
+TEST_F(MissionScreenTest, TheDoubleButtonWaitsForAnAdvertisementToBeReady) {
+    Write("Data/Ads.yaml", R"(
+assets:
+  Video: {MediationRewardedVideoADListener: {}}
+  Mediation: {MediationADSProvider: {_applicationKey: key, _listeners: [$Data/Ads/Video]}}
+)");
+    Open(false, "$Data/Ads/Video");
+    Asset<QuestEngine::ADSProvider>("Data/Ads/Mediation").Initialize();
+    Offer("Walk");
+    On<QuestEngine::MissionPopup>("/Screens/Offer").Yes();
+    Task("Walk/Go").SuccessTask();
+    Frames(30);
+    EXPECT_FALSE(At("/Screens/Complete/Double").ActiveSelf()) << "no advertisement is loaded yet";
+    Frames(60);
+    EXPECT_TRUE(At("/Screens/Complete/Double").ActiveSelf());
 }
 
 TEST_F(MissionScreenTest, TakingTheRewardsBeforeThePauseCancelsIt) {
