@@ -111,7 +111,8 @@ TEST_F(MissionsTest, OnlyOneMissionRunsAndTheKeepersFeastEndsWhenTheStomachHasRi
     game.Click("/MissionScreens/Offer/Window/Yes");
     game.Seconds(0.6f);
 
-    // The fisher does not offer hers while the feast runs.
+    // The fisher does not offer hers while the feast runs, nor marks it.
+    EXPECT_FALSE(game.Shown("/Missions/Village/Flag/Giver/Marker"));
     game.WalkTo(fisher, 2.5f);
     game.Seconds(0.6f);
     EXPECT_FALSE(game.Shown("/MissionScreens/Offer"));
@@ -127,6 +128,7 @@ TEST_F(MissionsTest, OnlyOneMissionRunsAndTheKeepersFeastEndsWhenTheStomachHasRi
     EXPECT_EQ(Coins(), 30);
     EXPECT_EQ(Engine::Time::TimeScale(), 1);
     EXPECT_EQ(game.Run().GetSettings().GetInt("Missionfeast"), 1);
+    EXPECT_TRUE(game.Shown("/Missions/Village/Flag/Giver/Marker"));
 }
 
 TEST_F(MissionsTest, TheBellsLieAboutWhileTheRingersMissionRunsAndEachCountsOnce) {
