@@ -18,7 +18,7 @@ namespace {
 
 // Where the villagers and the flag stand.
 const glm::vec3 fisher{-31, 1, -117};
-const glm::vec3 flag{-76, 1, -111};
+const glm::vec3 flag{-62, 1, -116};
 const glm::vec3 keeper{-8, 2, -106};
 const glm::vec3 ringer{-44, 3, -104};
 const std::vector<glm::vec3> bells{{-60, 6, -92}, {-48, 7, -84}, {-30, 7, -80}, {-14, 7, -88}, {-6, 4, -98}};
