@@ -139,6 +139,17 @@ PICTURES = {
     "IconPlus": (svg(128, 128, '<path d="M64 24 V104 M24 64 H104" stroke="#000000" stroke-opacity="0.18" stroke-width="26" '
                  'stroke-linecap="round" transform="translate(0 5)"/><path d="M64 24 V104 M24 64 H104" stroke="#FFFFFF" '
                  'stroke-width="22" stroke-linecap="round"/>'), None),
+    # A mission's place: a red flag on a wooden pole.
+    "IconFlag": (svg(128, 128, f'<path d="M34 14 V118" stroke="{BARK}" stroke-width="10" stroke-linecap="round"/>'
+                 f'<path d="M40 18 C62 8 78 30 110 20 V70 C78 80 62 58 40 68 Z" fill="{APPLE}" stroke="#B23A26" '
+                 f'stroke-width="6" stroke-linejoin="round"/>'), None),
+    # A lost bell: gold with a clapper.
+    "IconBell": (svg(128, 128, f'<circle cx="64" cy="108" r="11" fill="{BARK}"/>'
+                 f'<path d="M64 12 C38 12 30 38 30 60 C30 78 22 86 14 96 H114 C106 86 98 78 98 60 C98 38 90 12 64 12 Z" '
+                 f'fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="6" stroke-linejoin="round"/>'
+                 f'<ellipse cx="48" cy="44" rx="7" ry="13" fill="#FFFFFF" fill-opacity="0.6"/>'), None),
+    # A white four-pointed sparkle to tint, for fireworks.
+    "Spark": (svg(64, 64, f'<path d="{star(32, 32, 30, 8, 4)}" fill="#FFFFFF"/>'), None),
 }
 
 
