@@ -5,6 +5,7 @@
 #include "QuestEngine/Quests/Loot/LootMagnit.h"
 #include "QuestEngine/Quests/Loot/LootSpawner.h"
 #include "QuestEngine/Quests/Loot/LootUICollector.h"
+#include "QuestEngine/Quests/Tasks/CountTasks.h"
 #include "Tests/Engine/Core/Probe.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/LogGuard.h"
@@ -40,6 +41,8 @@ assets:
   AppleEntry: {PoolObject: {_key: apple, _pool: $Data/Loot/Pool}}
   Target: {RectTransformVariable: {}}
   Paid: {Counter: {}}
+  Picked: {GameEventLoot: {}}
+  Apple: {Loot: {_onPickuped: [{target: $Data/Loot/Picked, call: Raise}]}}
   Berries:
     Loot:
       _itemsInfo: [{_moveUITarget: $Data/Loot/Target}, {_moveUITarget: $Data/Loot/Target}, {_moveUITarget: $Data/Loot/Target}]
@@ -162,6 +165,26 @@ TEST_F(LootTest, TheIconShowsNoNumberForASingleItem) {
     EXPECT_EQ(label->Text(), "<sprite name=plus> ");
     icon->Init(nullptr, 5);
     EXPECT_EQ(label->Text(), "<sprite name=plus> 5");
+}
+
+TEST_F(LootTest, EachPickUpOfAKindAnnouncesThatKindAndItsTaskCountsIt) {
+    Write("Scenes/Pick.yaml", R"(
+entities:
+  - name: Apples
+    components:
+      - CollectTask: {_count: 2, _loot: $Data/Loot/Apple}
+      - GameEventListenerLoot:
+          Event: $Data/Loot/Picked
+          Responce: [{target: ".:CollectTask", call: OnLootPicuped}]
+)");
+    Start().LoadScene("Pick");
+    auto& apple = Engine().Assets().Load<QuestEngine::Loot>("Data/Loot/Apple");
+    auto* task = Get<QuestEngine::CollectTask>("/Apples");
+    task->StartTask();
+    apple.OnLootPicuped(Find("/Apples"));
+    EXPECT_EQ(task->Progress()->Text(), "1/2");
+    apple.OnLootPicuped(nullptr);
+    EXPECT_EQ(task->Progress()->Text(), "2/2");
 }
 
 }  // namespace
