@@ -116,5 +116,35 @@ TEST_F(WorldEconomyTest, TooFewCoinsSayHowManyAreMissingAndBuyNothing) {
     EXPECT_FALSE(OfferShown());
 }
 
+TEST_F(WorldEconomyTest, TheTroughRaisesEnergyOnceForGoodAndTheVaneDoublesTheMill) {
+    auto& energy = game.Asset<QuestEngine::StatType>("Data/Stats/Energy");
+    ASSERT_EQ(energy.Level(), 1);
+    StepOnto("/Purchases/TroughPad");
+    Coins().SetValue(100);
+    game.Click("/Purchases/Interface/Offer/Popup/Window/Buy");
+    EXPECT_EQ(energy.Level(), 2);
+    EXPECT_TRUE(game.Shown("/Pasture/Trough"));
+    StepOnto("/Purchases/MillPad");
+    game.Click("/Purchases/Interface/Offer/Popup/Window/Buy");
+    StepOnto("/Purchases/BoostPad");
+    EXPECT_EQ(Text("/Purchases/Interface/Offer/Popup/Window/Title"), "Golden vane");
+    const int before = Coins().Value();
+    game.Click("/Purchases/Interface/Offer/Popup/Window/Buy");
+    EXPECT_EQ(Coins().Value(), before - 30);
+    EXPECT_TRUE(game.Shown("/Pasture/Mill/Vane"));
+
+    game.Start();
+    EXPECT_EQ(game.Asset<QuestEngine::StatType>("Data/Stats/Energy").Level(), 2)
+        << "kept, and not raised again";
+    EXPECT_TRUE(game.Shown("/Pasture/Trough"));
+    EXPECT_FALSE(game.Shown("/Purchases/TroughPad"));
+    EXPECT_FALSE(game.Shown("/Purchases/BoostPad"));
+    EXPECT_TRUE(game.Shown("/Pasture/Mill/Vane"));
+    auto& mill = game.Get<QuestEngine::LootGenerator>("/Pasture/CoinMill");
+    const int kept = mill.AccumulatedCount();
+    game.Seconds(4.1f);
+    EXPECT_EQ(mill.AccumulatedCount(), kept + 2) << "twice the coins";
+}
+
 }  // namespace
 }  // namespace Tests
