@@ -54,8 +54,12 @@ protected:
 
 TEST_F(WorldEconomyTest, CoinsOnThePathGoToTheWalletAndAnAppleUnderATreeFeedsTheAlpaca) {
     ASSERT_EQ(Coins().Value(), 0);
-    game.WalkTo(At("/Loot/Path/Coin1"), 0.5f, 10);
-    EXPECT_GE(Coins().Value(), 1) << "and the magnet may pull the next one in too";
+    const glm::vec3 coin = At("/Loot/Path/Coin1");
+    game.WalkTo(coin, 3, 10);  // and stands there, out of the coin's reach
+    for (int frame = 0; frame < 120 && Coins().Value() == 0; ++frame)
+        game.Frames(1);
+    EXPECT_GE(Coins().Value(), 1) << "the magnet pulls the coin in";
+    EXPECT_GT(glm::length(At("/Alpaca") - coin), 2);
     EXPECT_TRUE(AnyShownIn("/Loot/Interface/Collector")) << "its icon flies to the counter";
     EXPECT_FALSE(game.Shown("/Loot/Path/Coin1"));
 
