@@ -21,7 +21,7 @@ const glm::vec3 fisher{-31, 1, -117};
 const glm::vec3 flag{-62, 1, -116};
 const glm::vec3 keeper{-8, 2, -106};
 const glm::vec3 ringer{-44, 3, -104};
-const std::vector<glm::vec3> bells{{-60, 6, -92}, {-48, 7, -84}, {-30, 7, -80}, {-14, 7, -88}, {-6, 4, -98}};
+const std::vector<glm::vec3> bells{{-54, 2, -112}, {-68, 2, -110}, {-66, 3, -100}, {-62, 6, -88}, {-56, 8, -78}};
 
 /// The shipped game's missions, played with keys and clicks on a save folder of their own.
 class MissionsTest : public ::testing::Test {
@@ -70,16 +70,17 @@ TEST_F(MissionsTest, TheFishersFlagPaysDoubleAfterAWatchedAdvertisementAndIsStor
     EXPECT_EQ(Rewards(), (std::vector<std::string>{"40", "30"}));
     EXPECT_FALSE(game.Shown("/MissionScreens/Complete/Window/Buttons/Double")) << "one double a win";
 
+    const int found = Coins();  // coins picked up on the way
     game.Click("/MissionScreens/Complete/Window/Buttons/Take");
     game.Seconds(5);
     EXPECT_FALSE(game.Shown("/MissionScreens/Complete"));
-    EXPECT_EQ(Coins(), 40);
+    EXPECT_EQ(Coins(), found + 40);
     EXPECT_EQ(Engine::Time::TimeScale(), 1);
     EXPECT_FALSE(game.Shown("/MissionScreens/Box"));
 
     game.Start();
     EXPECT_EQ(game.Run().GetSettings().GetInt("Missionflag"), 1);
-    EXPECT_EQ(Coins(), 40);
+    EXPECT_EQ(Coins(), found + 40);
 }
 
 TEST_F(MissionsTest, AnAdvertisementClosedEarlyGrantsNothingAndTheGameGoesOn) {
@@ -91,11 +92,12 @@ TEST_F(MissionsTest, AnAdvertisementClosedEarlyGrantsNothingAndTheGameGoesOn) {
     EXPECT_EQ(Rewards(), (std::vector<std::string>{"20", "15"}));
     EXPECT_FALSE(game.Shown("/MissionScreens/Complete/Window/Buttons/Double"));
 
+    const int found = Coins();
     game.Tap(Engine::KeyCode::Escape);  // leaving the popup takes what it shows
     game.Seconds(5);
     EXPECT_FALSE(game.Shown("/MissionScreens/Complete"));
     EXPECT_EQ(Engine::Time::TimeScale(), 1);
-    EXPECT_EQ(Coins(), 20);
+    EXPECT_EQ(Coins(), found + 20);
     const glm::vec3 before = game.At("/Alpaca").GetTransform().Position();
     game.Hold(Engine::KeyCode::W, 1);
     EXPECT_GT(glm::length(game.At("/Alpaca").GetTransform().Position() - before), 1) << "the alpaca walks on";
@@ -123,9 +125,10 @@ TEST_F(MissionsTest, OnlyOneMissionRunsAndTheKeepersFeastEndsWhenTheStomachHasRi
     }
     game.Seconds(1);
     ASSERT_TRUE(game.Shown("/MissionScreens/Complete"));
+    const int found = Coins();
     game.Click("/MissionScreens/Complete/Window/Close");
     game.Seconds(5);
-    EXPECT_EQ(Coins(), 30);
+    EXPECT_EQ(Coins(), found + 30);
     EXPECT_EQ(Engine::Time::TimeScale(), 1);
     EXPECT_EQ(game.Run().GetSettings().GetInt("Missionfeast"), 1);
     EXPECT_TRUE(game.Shown("/Missions/Village/Flag/Giver/Marker"));
@@ -147,9 +150,10 @@ TEST_F(MissionsTest, TheBellsLieAboutWhileTheRingersMissionRunsAndEachCountsOnce
     game.Seconds(1);
     ASSERT_TRUE(game.Shown("/MissionScreens/Complete"));
     EXPECT_EQ(Rewards(), (std::vector<std::string>{"40", "30"}));
+    const int found = Coins();
     game.Click("/MissionScreens/Complete/Window/Buttons/Take");
     game.Seconds(5);
-    EXPECT_EQ(Coins(), 40);
+    EXPECT_EQ(Coins(), found + 40);
 }
 
 }  // namespace
