@@ -93,6 +93,9 @@ protected:
 TEST_F(MainRoadTest, TwoMissionsPaidDoubleBuyAnUpgradeAndAllOfItIsThereAfterARestart) {
     Launch();
 
+    const glm::vec3 start = game.PlayerPosition();
+    game.Drag("/Hud/Stick", {0, 120}, 1);  // the stick pushed forward walks away from the camera
+    EXPECT_GT(glm::length(game.PlayerPosition() - start), 1.5f);
     Accept(fisher);
     game.WalkTo(flag, 2.5f);
     TakeDouble(20);

@@ -73,7 +73,7 @@ bool ShippedGame::Shown(const std::string& path) {
     return entity && entity->ActiveInHierarchy();
 }
 
-void ShippedGame::Click(const std::string& path) {
+glm::vec2 ShippedGame::Reachable(const std::string& path) {
     Engine::Entity& target = At(path);
     if (!target.ActiveInHierarchy()) throw std::logic_error(path + " is hidden");
     auto* rect = target.GetComponent<Engine::RectTransform>();
@@ -83,6 +83,25 @@ void ShippedGame::Click(const std::string& path) {
     if (!hit || !IsWithin(&hit->GetEntity(), target))
         throw std::logic_error(path + " is covered" +
                                (hit ? " by " + hit->GetEntity().Name() : std::string()));
+    return middle;
+}
+
+void ShippedGame::Drag(const std::string& path, glm::vec2 offset, float seconds) {
+    const glm::vec2 middle = Reachable(path);
+    Engine::Input::MouseMove(middle);
+    Engine::Input::MouseDown(Engine::MouseButton::Left, middle);
+    Frames(2);
+    for (int step = 1; step <= 5; ++step) {
+        Engine::Input::MouseMove(middle + offset * (step / 5.0f));
+        Frames(1);
+    }
+    Seconds(seconds);
+    Engine::Input::MouseUp(Engine::MouseButton::Left, middle + offset);
+    Frames(2);
+}
+
+void ShippedGame::Click(const std::string& path) {
+    const glm::vec2 middle = Reachable(path);
     Engine::Input::MouseMove(middle);
     Engine::Input::MouseDown(Engine::MouseButton::Left, middle);
     Frames(2);

@@ -49,6 +49,9 @@ public:
     /// A left click at the middle of an interface element's rectangle: down, a frame, up, and a
     /// few frames for what it opens. Throws when the element is hidden or another covers it.
     void Click(const std::string& path);
+    /// Puts a finger (the mouse) on an interface element's middle, pushes it `offset` pixels away
+    /// (x right, y up), holds it there for a while and lets go: how a person works a stick.
+    void Drag(const std::string& path, glm::vec2 offset, float seconds);
     /// Presses a key for one frame.
     void Tap(Engine::KeyCode key);
     /// Holds a key for a while.
@@ -61,6 +64,9 @@ public:
     glm::vec3 PlayerPosition();
 
 private:
+    /// The middle of an interface element on the screen; throws when it is hidden or covered there.
+    glm::vec2 Reachable(const std::string& path);
+
     std::filesystem::path _saveFolder;
     std::unique_ptr<Engine::Runtime> _runtime;
 };
