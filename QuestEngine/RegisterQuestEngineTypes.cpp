@@ -7,6 +7,7 @@
 #include "QuestEngine/Quests/Rewards/RegisterRewardTypes.h"
 #include "QuestEngine/Quests/Shop/RegisterShopTypes.h"
 #include "QuestEngine/Quests/Tasks/RegisterTaskTypes.h"
+#include "QuestEngine/Quests/Tutorial/RegisterTutorialTypes.h"
 #include "QuestEngine/Quests/Utilities/WorldUtilities.h"
 #include "QuestEngine/World/Damage/RegisterDamageTypes.h"
 #include "QuestEngine/World/Health/RegisterHealthTypes.h"
@@ -32,6 +33,7 @@ void RegisterQuestEngineTypes() {
     RegisterMissionTypes();
     RegisterUtilityTypes();
     RegisterShopTypes();
+    RegisterTutorialTypes();
 }
 
 }  // namespace QuestEngine
