@@ -107,9 +107,9 @@ const char* hintScene = R"(entities:
         components: [{RectTransform: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}]
 )";
 
-class TutorialTest : public EngineTest {
+class TutorialHintTest : public EngineTest {
 protected:
-    TutorialTest() {
+    TutorialHintTest() {
         Recorder::Prepare();
         Write("Data/Tutorial.yaml", stepAssets);
         Write("Data/DebugLogSettings.yaml", "DebugLogSettings: {}");
@@ -146,7 +146,7 @@ protected:
     bool Open() { return At("/Hint/Back").ActiveSelf(); }
 };
 
-TEST_F(TutorialTest, AStepOpensTheHintWithItsMessageAndArrowAndCompletesWhileItShows) {
+TEST_F(TutorialHintTest, AStepOpensTheHintWithItsMessageAndArrowAndCompletesWhileItShows) {
     Engine::LogCapture capture;
     Show("Point");
     EXPECT_EQ(Completed(), 1) << "at once, while the hint shows";
@@ -178,7 +178,7 @@ TEST_F(TutorialTest, AStepOpensTheHintWithItsMessageAndArrowAndCompletesWhileItS
     EXPECT_EQ(Heard(), (Strings{"Ears:closed"}));
 }
 
-TEST_F(TutorialTest, ACaughtButtonIsTheOneWayOutAndGoesHomeAfterTheHintClosed) {
+TEST_F(TutorialHintTest, ACaughtButtonIsTheOneWayOutAndGoesHomeAfterTheHintClosed) {
     Engine::Entity& button = At("/Shop/Upgrade");
     auto& rect = *button.GetComponent<Engine::RectTransform>();
     const glm::vec2 screen = rect.ScreenPosition();
@@ -211,7 +211,7 @@ TEST_F(TutorialTest, ACaughtButtonIsTheOneWayOutAndGoesHomeAfterTheHintClosed) {
     EXPECT_EQ(Heard(), (Strings{"Ears:upgrade"}));
 }
 
-TEST_F(TutorialTest, AStepWhoseButtonIsNotOnTheScreenIsAnOrdinaryHint) {
+TEST_F(TutorialHintTest, AStepWhoseButtonIsNotOnTheScreenIsAnOrdinaryHint) {
     Show("Missing");
     Frames(30);
     EXPECT_TRUE(Open());
@@ -222,7 +222,7 @@ TEST_F(TutorialTest, AStepWhoseButtonIsNotOnTheScreenIsAnOrdinaryHint) {
     EXPECT_EQ(Heard(), (Strings{"Ears:closed"})) << "and freeing it finds nothing to do";
 }
 
-TEST_F(TutorialTest, ReadingTheHintBackGivesTheStepThatWasLoaded) {
+TEST_F(TutorialHintTest, ReadingTheHintBackGivesTheStepThatWasLoaded) {
     auto& controller = Get<QuestEngine::TutorialController>("/Hint");
     controller.LoadStep(&Step("Point"));
     EXPECT_FALSE(Open()) << "loading opens nothing";
