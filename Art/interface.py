@@ -131,6 +131,7 @@ PICTURES = {
     # A rewarded advertisement: a play triangle on a screen.
     "IconVideo": (svg(128, 128, f'<rect x="8" y="20" width="112" height="88" rx="18" fill="{SKY}" stroke="{SEA}" '
                   f'stroke-width="6"/><path d="{polygon([(50, 42), (90, 64), (50, 86)])}" fill="#FFFFFF"/>'), None),
+<<<<<<< HEAD
     # The tutorial's pointer: a plump coral arrow pointing right, its tip at the right edge.
     "Arrow": (svg(192, 128, gradient("fill", "#FF9F5A", "#F06A2A")
                   + f'<path d="{polygon([(12, 48), (104, 48), (104, 14), (180, 66), (104, 118), (104, 84), (12, 84)])}" '
@@ -139,6 +140,16 @@ PICTURES = {
                     f'fill="url(#fill)" stroke="#B8561A" stroke-width="7" stroke-linejoin="round"/>'
                     f'<path d="M22 54 H100" stroke="#FFFFFF" stroke-opacity="0.55" stroke-width="7" '
                     f'stroke-linecap="round"/>'), None),
+=======
+    # A stat bar's fill in white with a gloss, tinted per stat; stretches by its rounded ends.
+    "StatFill": (svg(96, 40, gradient("fill", "#FFFFFF", "#D9D9D9") + '<rect x="0" y="0" width="96" height="40" rx="20" '
+                 'fill="url(#fill)"/><rect x="16" y="6" width="64" height="9" rx="4.5" fill="#FFFFFF" fill-opacity="0.6"/>'),
+                 [20, 20, 20, 20]),
+    # A refill: a white plus with a soft shadow.
+    "IconPlus": (svg(128, 128, '<path d="M64 24 V104 M24 64 H104" stroke="#000000" stroke-opacity="0.18" stroke-width="26" '
+                 'stroke-linecap="round" transform="translate(0 5)"/><path d="M64 24 V104 M24 64 H104" stroke="#FFFFFF" '
+                 'stroke-width="22" stroke-linecap="round"/>'), None),
+>>>>>>> main
 }
 
 

@@ -41,6 +41,14 @@ float inCubic(float t) {
 float inBack(float t) {
     return t * t * ((backOvershoot + 1) * t - backOvershoot);
 }
+float inExpo(float t) {
+    return std::pow(2.0f, 10 * t - 10);
+}
+/// Overshoots and settles in shrinking swings, three a second of the ease.
+float outElastic(float t) {
+    constexpr float period = 2 * Pi / 3;
+    return std::pow(2.0f, -10 * t) * std::sin((10 * t - 0.75f) * period) + 1;
+}
 float inBackWide(float t) {
     constexpr float s = backOvershoot * 1.525f;
     return t * t * ((s + 1) * t - s);
@@ -80,6 +88,10 @@ float Evaluate(Ease ease, float t) {
             return inOut(t, inBackWide);
         case Ease::OutBounce:
             return outBounce(t);
+        case Ease::InExpo:
+            return inExpo(t);
+        case Ease::OutElastic:
+            return outElastic(t);
     }
     return t;
 }

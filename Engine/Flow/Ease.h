@@ -19,6 +19,8 @@ enum class Ease {
     OutBack,
     InOutBack,
     OutBounce,
+    InExpo,
+    OutElastic,
 };
 
 /// The eased value of `t` (0 to 1, clamped); exactly 0 at 0 and exactly 1 at 1.

@@ -1,7 +1,12 @@
 #include "Tests/Support/ShippedGame.h"
 
+#include <cmath>
+#include <vector>
 #include "Apps/Common/RegisterTypes.h"
+
 #include "Engine/Core/Scene.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Interface.h"
 #include "Engine/UI/RectTransform.h"
@@ -96,6 +101,40 @@ void ShippedGame::Hold(Engine::KeyCode key, float seconds) {
     Seconds(seconds);
     Engine::Input::Release(key);
     Frames(1);
+}
+
+glm::vec3 ShippedGame::PlayerPosition() {
+    Engine::Entity* player = Run().ActiveScene().FindWithTag("Player");
+    if (!player) throw std::logic_error("the scene has no player");
+    return player->GetTransform().Position();
+}
+
+void ShippedGame::WalkTo(glm::vec3 point, float reach, float seconds) {
+    using Engine::KeyCode;
+    const float stepSeconds = 0.2f;
+    for (float walked = 0; walked < seconds; walked += stepSeconds) {
+        glm::vec3 offset = point - PlayerPosition();
+        offset.y = 0;
+        if (glm::length(offset) <= reach) return;
+        Engine::Camera* camera = Engine::Camera::Main();
+        if (!camera) throw std::logic_error("the scene has no camera");
+        glm::vec3 forward = camera->GetTransform().Forward();
+        forward.y = 0;
+        forward = glm::normalize(forward);
+        const glm::vec3 right{forward.z, 0, -forward.x};
+        // The direction in eighths of a turn from straight ahead, clockwise seen from above.
+        const float angle = std::atan2(glm::dot(offset, right), glm::dot(offset, forward));
+        const int eighth = (static_cast<int>(std::lround(angle / (glm::pi<float>() / 4))) + 8) % 8;
+        static const std::vector<std::vector<KeyCode>> keys = {
+            {KeyCode::W}, {KeyCode::W, KeyCode::D}, {KeyCode::D}, {KeyCode::S, KeyCode::D},
+            {KeyCode::S}, {KeyCode::S, KeyCode::A}, {KeyCode::A}, {KeyCode::W, KeyCode::A}};
+        for (KeyCode key : keys[eighth])
+            Engine::Input::Press(key);
+        Seconds(stepSeconds);
+        for (KeyCode key : keys[eighth])
+            Engine::Input::Release(key);
+    }
+    throw std::logic_error("the walk took too long");
 }
 
 }  // namespace Tests

@@ -53,6 +53,12 @@ public:
     void Tap(Engine::KeyCode key);
     /// Holds a key for a while.
     void Hold(Engine::KeyCode key, float seconds);
+    /// Walks the player (the entity tagged Player) to within `reach` metres of a point on the
+    /// ground with W A S D, as a person steers: it looks where the point lies from the camera and
+    /// holds the nearest of the eight directions for a moment, again and again. Throws when the
+    /// walk takes longer than `seconds`.
+    void WalkTo(glm::vec3 point, float reach = 1.5f, float seconds = 60);
+    glm::vec3 PlayerPosition();
 
 private:
     std::filesystem::path _saveFolder;

@@ -29,7 +29,9 @@ void RegisterTweenEnums() {
                                       {"InBack", Ease::InBack},
                                       {"OutBack", Ease::OutBack},
                                       {"InOutBack", Ease::InOutBack},
-                                      {"OutBounce", Ease::OutBounce}});
+                                      {"OutBounce", Ease::OutBounce},
+                                      {"InExpo", Ease::InExpo},
+                                      {"OutElastic", Ease::OutElastic}});
     using Engine::LoopType;
     Engine::Enums::Add<LoopType>(
         "LoopType",

@@ -7,7 +7,8 @@ namespace QuestEngine {
 void LootIcon::Describe(Engine::Type<LootIcon>& type) {
     type.Field("_icon", &LootIcon::_icon)
         .Field("_text", &LootIcon::_text)
-        .Field("_format", &LootIcon::_format);
+        .Field("_format", &LootIcon::_format)
+        .Operation("Init", &LootIcon::Init);
 }
 
 void LootIcon::Init(Engine::Sprite* icon, int count) {

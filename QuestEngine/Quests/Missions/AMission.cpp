@@ -1,15 +1,20 @@
 #include "QuestEngine/Quests/Missions/AMission.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Entity.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Data/Enums.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Services/Analytics.h"
 #include "GameCore/Foundation/Debug/ValueText.h"
 #include "QuestEngine/Quests/Requirements/IRequirement.h"
+#include "QuestEngine/World/Records/PlayerInfo.h"
 
 namespace QuestEngine {
 
-// What data may call on every mission: PrepareFirstTask, StartNextTask, CompleteMision; the
-// properties ID, Description, Completed and HasEnded.
+// What data may call on every mission: PrepareFirstTask, StartNextTask, CompleteMision and, while
+// authoring, ValidateId; the properties ID, Description, Completed and HasEnded.
 void AMission::Describe(Engine::Type<AMission>& type) {
     type.Field("_id", &AMission::_id)
         .Field("_description", &AMission::_description)
@@ -22,6 +27,7 @@ void AMission::Describe(Engine::Type<AMission>& type) {
         .Operation("PrepareFirstTask", &AMission::PrepareFirstTask)
         .Operation("StartNextTask", &AMission::StartNextTask)
         .Operation("CompleteMision", &AMission::CompleteMision)
+        .Operation("ValidateId", &AMission::ValidateId)
         .Property("ID", &AMission::ID)
         .Property("Description", &AMission::Description)
         .Property("Completed", &AMission::Completed)
@@ -39,6 +45,18 @@ void AMission::Woken() {
     std::vector<IRequirement*> requirements;
     GetEntity().GetComponentsInChildren(requirements, true);
     _requirements.assign(requirements.begin(), requirements.end());
+}
+
+void AMission::ValidateId() {
+    std::vector<AMission*> missions;
+    if (Engine::Scene* scene = GetEntity().GetScene()) {
+        for (const auto& root : scene->Roots())
+            root->GetComponentsInChildren(missions, true);
+    }
+    const bool taken = std::any_of(missions.begin(), missions.end(), [this](const AMission* other) {
+        return other != this && other->_id == _id;
+    });
+    if (_id.empty() || taken) _id = std::to_string(InstanceId());
 }
 
 bool AMission::Completed() const {
@@ -74,13 +92,11 @@ std::vector<IRequirement*> AMission::Requirements() const {
 }
 
 void AMission::PrepareFirstTask() {
-    _firstSuccessUnpaid = false;
     _currentTask = CurrentTask();
 }
 
 void AMission::StartMission(TaskHandler onTaskStarted, TaskHandler onTaskProgress, TaskHandler onTaskSuccess,
                             TaskHandler onTaskFailed, TaskHandler onTaskComplete) {
-    _firstSuccessUnpaid = false;
     // Beneath first, then above: a helper on the mission's own entity hears Init twice.
     std::vector<IMissionHelper*> helpers;
     GetEntity().GetComponentsInChildren(helpers, true);
@@ -157,10 +173,9 @@ void AMission::OnMissionStarted() {
     _onMissionStarted.Invoke(this);
 }
 
-// The flag is stored before anyone hears of the success, so listeners already read Completed. The
-// rewards of the first success are still paid in full.
+// The flag is stored before anyone hears of the success, so listeners already read Completed; the
+// rewards of the first success are still read in full (see SuccessMission).
 void AMission::OnMissionSuccess() {
-    _firstSuccessUnpaid = !Completed();
     Engine::Runtime::Current().GetSettings().SetInt(SavedKey(), 1);
     _onMissionSuccess.Invoke(this);
     SendAnalytics("OnMissionSuccess");
@@ -172,15 +187,22 @@ void AMission::OnMissionFailed() {
 }
 
 void AMission::SuccessMission() {
+    _reportingFirstSuccess = !Completed();
     OnMissionSuccess();
     CompleteMision();
+    _reportingFirstSuccess = false;
 }
 
 // A mission kept at the scene's root has no group; it reports an empty type.
 void AMission::SendAnalytics(const std::string& event) const {
     const Engine::Entity* group = GetEntity().Parent();
-    Engine::Analytics::Send(event, Engine::Json::Object({{"Name", GetEntity().Name()},
-                                                         {"Type", group ? group->Name() : std::string()}}));
+    const Gender gender = GameCore::Checked(PlayerInfo::Instance().PalyerGender()).Value();
+    Engine::Analytics::Send(event,
+                            Engine::Json::Object({
+                                {"Name", GetEntity().Name()},
+                                {"Type", group ? group->Name() : std::string()},
+                                {"Gender", Engine::Enums::Text(typeid(Gender), static_cast<int64_t>(gender))},
+                            }));
 }
 
 }  // namespace QuestEngine

@@ -31,9 +31,10 @@ public:
     std::vector<RewardCount> Rewards() final;
     /// The key of the stored success flag.
     std::string SavedKey() const { return "Mission" + _id; }
-    /// Whether the rewards are paid in full: before the first success, and from the first success
-    /// until the mission is offered or started again. Later successes pay half.
-    bool PaysFullRewards() const { return _firstSuccessUnpaid || !Completed(); }
+    /// Whether the rewards are paid in full: before the first success, and while that success and
+    /// the completion after it are raised, so that whoever pays it reads full lines. Offers after it
+    /// and later successes read halves.
+    bool PaysFullRewards() const { return _reportingFirstSuccess || !Completed(); }
 
     void PrepareFirstTask() final;
     void StartNextTask() override;
@@ -42,6 +43,9 @@ public:
                       TaskHandler onTaskFailed, TaskHandler onTaskComplete) override;
 
     void Woken() override;
+    /// Authoring: an empty id, or one that another mission of the scene has, becomes this
+    /// component's instance id as text. Run it through the authoring tool so the scene keeps it.
+    void ValidateId();
 
 protected:
     virtual ITask* CurrentTask() const = 0;
@@ -83,7 +87,7 @@ private:
     TaskHandler _onTaskComplete;
     Engine::Ref<ITask> _currentTask;
     std::vector<Engine::Ref<IRequirement>> _requirements;
-    bool _firstSuccessUnpaid = false;
+    bool _reportingFirstSuccess = false;
 };
 
 }  // namespace QuestEngine

@@ -1,13 +1,12 @@
 #pragma once
-#include <string>
+#include "QuestEngine/Quests/Rewards/RewardKinds.h"
 
 namespace QuestEngine {
 
-/// Something a mission asks of the player. It only informs: nothing refuses a start because of it.
-class IRequirement {
+/// Something a mission asks of the player, shown in its offer with an icon and a text. It only
+/// informs: nothing refuses a start because of it.
+class IRequirement : public IMissionInfo {
 public:
-    virtual ~IRequirement() = default;
-    virtual std::string Description() const = 0;
     /// Read from the live values at every call.
     virtual bool IsSatisfied() const = 0;
 };

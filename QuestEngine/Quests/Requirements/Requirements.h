@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Types/Type.h"
 #include "GameCore/Foundation/Variables/IntVariable.h"
@@ -12,11 +14,16 @@ class ARequirement : public Engine::Component, public IRequirement {
 public:
     static void Describe(Engine::Type<ARequirement>& type);
 
+    bool IsSatisfied() const override = 0;
+    RewardIcons Icon() override = 0;
+    std::string Description() override = 0;
     Engine::Color SatisfactionColor() const;
 
 protected:
     /// The text in bold, in the satisfaction colour.
     std::string Colored(const std::string& text) const;
+    /// The authored icon pairs as the dictionary the offer reads.
+    static RewardIcons IconsOf(const std::vector<RewardIconData>& icons);
 
 private:
     GameCore::ColorReference _satisfiedColor{Engine::Color::Green};
@@ -29,11 +36,13 @@ public:
     static void Describe(Engine::Type<LevelRequirement>& type);
 
     bool IsSatisfied() const override;
-    std::string Description() const override;
+    RewardIcons Icon() override { return IconsOf(_icon); }
+    std::string Description() override;
 
 private:
     Engine::Ref<GameCore::IntVariable> _playerlevel;
     GameCore::IntReference _neededLevel{1};
+    std::vector<RewardIconData> _icon;
 };
 
 /// The herd at least so many.
@@ -42,11 +51,13 @@ public:
     static void Describe(Engine::Type<AllyCountRequirement>& type);
 
     bool IsSatisfied() const override;
+    RewardIcons Icon() override { return IconsOf(_icon); }
     /// "Need AllyCount from N", the number coloured.
-    std::string Description() const override;
+    std::string Description() override;
 
 private:
     Engine::Ref<GameCore::IntVariable> _allyCount;
+    std::vector<RewardIconData> _icon;
     GameCore::IntReference _neededAllyCount{0};
 };
 

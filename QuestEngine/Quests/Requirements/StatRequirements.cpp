@@ -19,11 +19,11 @@ bool StatRequirement::IsSatisfied() const {
     return CurentLevel() >= NeededLevel();
 }
 
-std::string StatRequirement::Description() const {
+std::string StatRequirement::Description() {
     return Colored(Engine::Format("LVL {0}", NeededLevel()));
 }
 
-RewardIcons StatRequirement::Icon() const {
+RewardIcons StatRequirement::Icon() {
     return _rewardType ? _rewardType->Icon() : RewardIcons{};
 }
 
@@ -46,15 +46,8 @@ bool StatRequirmentsByCurrentPercent::IsSatisfied() const {
     return _stat->Current_value() / _stat->Max_value() < minValue;
 }
 
-std::string StatRequirmentsByCurrentPercent::Description() const {
+std::string StatRequirmentsByCurrentPercent::Description() {
     return "Need " + _stat->Name() + " from " + Colored(Engine::Format("{0}", minValue));
-}
-
-RewardIcons StatRequirmentsByCurrentPercent::Icon() const {
-    RewardIcons icons;
-    for (const RewardIconData& pair : _icon)
-        icons[pair.type] = pair.data.Get();
-    return icons;
 }
 
 }  // namespace QuestEngine

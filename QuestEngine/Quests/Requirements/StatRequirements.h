@@ -12,10 +12,10 @@ public:
     static void Describe(Engine::Type<StatRequirement>& type);
 
     bool IsSatisfied() const override;
-    std::string Description() const override;
-
     /// The icons of its reward kind, by size class.
-    RewardIcons Icon() const;
+    RewardIcons Icon() override;
+    std::string Description() override;
+
     int NeededLevel() const { return _neededLevel.Value(); }
     int CurentLevel() const;
     Engine::Sprite* FillImage() const;
@@ -32,9 +32,9 @@ public:
     static void Describe(Engine::Type<StatRequirmentsByCurrentPercent>& type);
 
     bool IsSatisfied() const override;
+    RewardIcons Icon() override { return IconsOf(_icon); }
     /// "Need STAT from SHARE", the share coloured.
-    std::string Description() const override;
-    RewardIcons Icon() const;
+    std::string Description() override;
 
 private:
     Engine::Ref<StatType> _stat;

@@ -16,6 +16,7 @@ void RewardAnimation::Describe(Engine::Type<RewardAnimation>& type) {
     type.Field("_iconType", &RewardAnimation::_iconType)
         .Field("_oneCountSpawnDuration", &RewardAnimation::_oneCountSpawnDuration)
         .Field("_oneCountMoveDuration", &RewardAnimation::_oneCountMoveDuration)
+        .Field("countIcons", &RewardAnimation::countIcons)
         .Field("back", &RewardAnimation::back)
         .Field("_pitcher", &RewardAnimation::_pitcher)
         .Field("_playSound", &RewardAnimation::_playSound)
@@ -41,25 +42,28 @@ void RewardAnimation::Resolve(RewardCount reward) {
 void RewardAnimation::Resolve(IRewardInfo* reward) {
     if (!reward || !dynamic_cast<UIReward*>(reward->Reward().Reward()) || reward->Reward().Count() == 0)
         return;
-    Enqueue(
-        reward->Reward(), [reward] { reward->PrepareForRewardShow(); },
-        [reward] { reward->OnRewardGeted(); });
+    // The line is read once its turn comes, after the hook that prepares it for showing.
+    Accept([this, reward] {
+        reward->PrepareForRewardShow();
+        Begin(reward->Reward(), [reward] { reward->OnRewardGeted(); });
+    });
 }
 
 void RewardAnimation::Play(RewardCount reward, std::function<void()> onCopleteAnimation) {
     if (reward.Count() == 0) throw std::invalid_argument("Not Reward Count");
-    Enqueue(reward, nullptr, std::move(onCopleteAnimation));
+    Accept([this, reward, onCopleteAnimation]() mutable { Begin(reward, std::move(onCopleteAnimation)); });
 }
 
-void RewardAnimation::Enqueue(RewardCount reward, std::function<void()> before,
-                              std::function<void()> onComplete) {
-    Accept([this, reward, before, onComplete]() mutable {
-        _currentReward = dynamic_cast<UIReward*>(reward.Reward());
-        if (before) before();
-        _onCompleteAnimationAction = onComplete;
-        Prepare(reward);
-        Show();
-    });
+void RewardAnimation::Begin(RewardCount reward, std::function<void()> onComplete) {
+    // A prepare hook may have emptied the line: then there is nothing to show.
+    if (reward.Count() <= 0) {
+        Finish();
+        return;
+    }
+    _currentReward = dynamic_cast<UIReward*>(reward.Reward());
+    _onCompleteAnimationAction = std::move(onComplete);
+    Prepare(reward);
+    Show();
 }
 
 namespace {

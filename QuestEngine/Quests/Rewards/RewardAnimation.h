@@ -38,11 +38,11 @@ public:
     Engine::Ref<SoundPitcher> _pitcher;
     Engine::Ref<GameCore::GameEventAudioClip> _playSound;
     GameCore::FloatReference _spawnDuration{0.1f};
-    Engine::Ease easeSpawn = Engine::Ease::OutBack;
+    Engine::Ease easeSpawn = Engine::Ease::OutElastic;
     Engine::Ref<Engine::AudioClip> _spawnSound;
     Engine::Ref<GameCore::PoolObject> _lootIconPoolObject;
     GameCore::FloatReference _moveDuration{0.15f};
-    Engine::Ease easeMove = Engine::Ease::InCubic;
+    Engine::Ease easeMove = Engine::Ease::InExpo;
     Engine::Ref<Engine::AudioClip> _moveSound;
     float _endSize = 64;
     GameCore::WiredEvent _onCompleteAnimation;
@@ -51,7 +51,8 @@ public:
     const std::vector<int>& RewardsValues() const { return _rewardsValues; }
 
 private:
-    void Enqueue(RewardCount reward, std::function<void()> before, std::function<void()> onComplete);
+    /// Shows a line once it is this resolver's turn.
+    void Begin(RewardCount reward, std::function<void()> onComplete);
     void Prepare(RewardCount& reward);
     void Show();
     void Fly();

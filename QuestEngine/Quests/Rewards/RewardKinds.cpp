@@ -10,9 +10,7 @@ void Add(GameCore::IntVariable* variable, int amount) {
 }  // namespace
 
 void ARewardKind::Describe(Engine::Type<ARewardKind>& type) {
-    type.Field("_icon", &ARewardKind::_icon)
-        .Field("_increaceMultiplayer", &ARewardKind::_increaceMultiplayer)
-        .Operation("GetReward", &ARewardKind::GetReward);
+    type.Field("_icon", &ARewardKind::_icon).Operation("GetReward", &ARewardKind::GetReward);
 }
 
 RewardIcons ARewardKind::Icon() {
@@ -23,7 +21,9 @@ RewardIcons ARewardKind::Icon() {
 }
 
 void RewardType::Describe(Engine::Type<RewardType>& type) {
-    type.Base<ARewardKind>().Field("_countVariable", &RewardType::_countVariable);
+    type.Base<ARewardKind>()
+        .Field("_countVariable", &RewardType::_countVariable)
+        .Field("_increaceMultiplayer", &RewardType::_increaceMultiplayer);
 }
 
 void RewardType::GetReward(int rewardValue) {
@@ -34,7 +34,8 @@ void UIReward::Describe(Engine::Type<UIReward>& type) {
     type.Base<ARewardKind>()
         .Field("_onGetSound", &UIReward::_onGetSound)
         .Field("_count", &UIReward::_count)
-        .Field("_target", &UIReward::_target);
+        .Field("_target", &UIReward::_target)
+        .Field("_increaceMultiplayer", &UIReward::_increaceMultiplayer);
 }
 
 void UIReward::GetReward(int rewardValue) {
@@ -46,7 +47,9 @@ Engine::RectTransform* UIReward::Target() {
 }
 
 void ExperienceRewardType::Describe(Engine::Type<ExperienceRewardType>& type) {
-    type.Base<ARewardKind>().Field("_experience", &ExperienceRewardType::_experience);
+    type.Base<ARewardKind>()
+        .Field("_experience", &ExperienceRewardType::_experience)
+        .Field("_increaceMultiplayer", &ExperienceRewardType::_increaceMultiplayer);
 }
 
 void ExperienceRewardType::GetReward(int rewardValue) {

@@ -124,9 +124,12 @@ void PowerUpAnimation::EveryFrame() {
     }
     if (_animateRotation) {
         const glm::quat turn = Engine::Euler(rotationSpeedsInDegreePerSecond * Engine::Time::DeltaTime());
-        const glm::quat now = _transform->LocalRotation();
-        // A turn about the world's axes is applied outside the rotation, one about its own inside.
-        _transform->SetLocalRotation(rotationType == RotationType::SelfAxis ? now * turn : turn * now);
+        // A turn about its own axes goes inside the rotation; one about the world's axes goes
+        // outside the world rotation, so that a turned parent does not tilt the spin.
+        if (rotationType == RotationType::SelfAxis)
+            _transform->SetLocalRotation(_transform->LocalRotation() * turn);
+        else
+            _transform->SetRotation(turn * _transform->Rotation());
     }
 }
 

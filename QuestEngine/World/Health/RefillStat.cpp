@@ -1,5 +1,7 @@
 #include "QuestEngine/World/Health/RefillStat.h"
 
+#include <tuple>
+
 #include "Engine/Data/Enums.h"
 #include "Engine/Flow/Watch.h"
 #include "Engine/Input/Input.h"
@@ -18,10 +20,12 @@ void RefillStat::Describe(Engine::Type<RefillStat>& type) {
         .Field("_buyIconEntity", &Self::_buyIconEntity)
         .Field("_plusIconEntity", &Self::_plusIconEntity)
         .Field("_stat", &Self::_stat)
-        .Field("_iputTextKey", &Self::_iputTextKey)
-        .Field("_useKey", &Self::_useKey)
         .Field("ads", &Self::ads)
         .Field("_noAds", &Self::_noAds)
+        .Field("_iputTextKey", &Self::_iputTextKey)
+        .Field("_useKey", &Self::_useKey)
+        .Field("_startRefill", &Self::_startRefill)
+        .Field("_lastNeed", &Self::_lastNeed)
         .Operation("TryRefill", &Self::TryRefill)
         .Operation("Refill", &Self::Refill)
         .Operation("TryShowIcon", &Self::TryShowIcon)
@@ -38,12 +42,14 @@ void RefillStat::Woken() {
     _selectables.assign(found.begin(), found.end());
     _iputTextKey->SetText(Engine::Enums::Text(typeid(Engine::KeyCode), static_cast<int64_t>(_useKey)));
     TryShowIcon(_stat->Percentage() <= _minPercentValue.Value());
-    // Ends with this component.
+    // Ends with this component. The means of payment are watched beside the fraction: an
+    // advertisement that loads, or coins earned or spent, change what the button offers even
+    // while the stat stands still.
     Engine::Watch::EveryFrame(this, [this] {
-        return _stat->Percentage();
-    }).Where([this](const float& percentage) {
-          return percentage <= _minPercentValue.Value();
-      }).Subscribe([this](float percentage) { OnNeedRefill(percentage); });
+        return std::tuple(_stat->Percentage(), EnouthCount(), EnouthMoney(), AdLoaded(), NoAds());
+    }).Where([this](const auto& state) {
+          return std::get<0>(state) <= _minPercentValue.Value();
+      }).Subscribe([this](const auto& state) { OnNeedRefill(std::get<0>(state)); });
 }
 
 void RefillStat::OnNeedRefill(float) {

@@ -50,10 +50,10 @@ private:
     Engine::Ref<Engine::Entity> _buyIconEntity;
     Engine::Ref<Engine::Entity> _plusIconEntity;
     Engine::Ref<StatType> _stat;
-    Engine::Ref<Engine::Label> _iputTextKey;
-    Engine::KeyCode _useKey = Engine::KeyCode::E;
     Engine::Ref<ADListener> ads;
     Engine::Ref<GameCore::BoolVariable> _noAds;
+    Engine::Ref<Engine::Label> _iputTextKey;
+    Engine::KeyCode _useKey = Engine::KeyCode::E;
     bool _startRefill = false;
     bool _lastNeed = false;
     std::vector<Engine::Ref<Engine::Selectable>> _selectables;

@@ -9,7 +9,7 @@
 namespace QuestEngine {
 namespace {
 
-const std::vector<std::string> femaleNames = {
+const std::vector<std::string> _femaleNames = {
     "Emma",      "Olivia",   "Ava",       "Isabella", "Sophia",    "Charlotte", "Mia",      "Amelia",
     "Harper",    "Evelyn",   "Abigail",   "Emily",    "Elizabeth", "Mila",      "Ella",     "Avery",
     "Sofia",     "Camila",   "Aria",      "Scarlett", "Victoria",  "Madison",   "Luna",     "Grace",
@@ -25,7 +25,7 @@ const std::vector<std::string> femaleNames = {
     "Kaylee",    "Sophie",   "Brielle",   "Madeline"};
 
 // "Carter " keeps its trailing blank: names already given to stored animals must stay as they are.
-const std::vector<std::string> maleNames = {
+const std::vector<std::string> _maleNames = {
     "Noah",     "Liam",        "William",   "James",    "Oliver",  "Benjamin", "Elijah",    "Lucas",
     "Mason",    "Logan",       "Alexander", "Ethan",    "Jacob",   "Michael",  "Daniel",    "Henry",
     "Jackson",  "Sebastian",   "Aiden",     "Matthew",  "Samuel",  "David",    "Joseph",    "Carter ",
@@ -41,8 +41,8 @@ const std::vector<std::string> maleNames = {
     "Kayden",   "Miles",       "Sawyer",    "Jason"};
 
 struct Bags {
-    GameCore::RandomStack<std::string> female{femaleNames};
-    GameCore::RandomStack<std::string> male{maleNames};
+    GameCore::RandomStack<std::string> _female{_femaleNames};
+    GameCore::RandomStack<std::string> _male{_maleNames};
 };
 
 // The bags last for the engine's run: a new run starts with fresh ones.
@@ -61,7 +61,7 @@ Bags& BagsOfThisRun() {
 
 std::string AllyNameGiver::Get(Gender gender) {
     Bags& bags = BagsOfThisRun();
-    return gender == Gender::MALE ? bags.male.Get() : bags.female.Get();
+    return gender == Gender::MALE ? bags._male.Get() : bags._female.Get();
 }
 
 }  // namespace QuestEngine

@@ -40,6 +40,8 @@ TEST_F(TweenTest, ValuesFollowTheEaseAndTheLoops) {
         {"in-out quad, a quarter", Ease::InOutQuad, 1, LoopType::Restart, 15, 1.25f, false},
         {"in back dips below the start", Ease::InBack, 1, LoopType::Restart, 30, -0.877f, false},
         {"out back overshoots the end", Ease::OutBack, 1, LoopType::Restart, 48, 10.465f, false},
+        {"in expo barely moves by the middle", Ease::InExpo, 1, LoopType::Restart, 30, 0.3125f, false},
+        {"out elastic swings past the end early", Ease::OutElastic, 1, LoopType::Restart, 6, 12.5f, false},
         {"restart, second loop", Ease::Linear, 2, LoopType::Restart, 90, 5, false},
         {"yoyo, on the way back", Ease::Linear, 2, LoopType::Yoyo, 75, 7.5f, false},
         {"yoyo, back at the start", Ease::Linear, 2, LoopType::Yoyo, 120, 0, true},

@@ -198,14 +198,14 @@ TEST_F(IslandRenderTest, AFloatingSlabShadowsTheMeadowBesideIt) {
 
 TEST_F(IslandRenderTest, TheSkinnedAlpacaIsOutlinedInItsPose) {
     Engine::Entity& alpaca = *_runtime->ActiveScene().Find("/Alpaca");
-    auto* outline = alpaca.AddComponent<Engine::Outline>();
     _runtime->Frame(1.0f / 60.0f);
     const glm::vec3 centre = alpaca.GetTransform().Position();
     camera->GetTransform().SetPosition(centre + glm::vec3(-1.5f, 1.6f, -3));
     camera->GetTransform().SetRotation(Engine::LookRotation(
         Engine::Normalize(centre + glm::vec3(0, 1.2f, 0) - camera->GetTransform().Position()),
         Engine::Direction::Up));
-    // The default band is a warm yellow that neither the wool, the sand nor the grass has.
+    // The default band is a warm yellow that neither the wool, the sand nor the grass has; the
+    // interface's golden icons have it, so what counts is what the outline adds.
     auto banded = [](const Engine::Image& image) {
         int n = 0;
         for (int y = 0; y < image.height; ++y)
@@ -215,12 +215,14 @@ TEST_F(IslandRenderTest, TheSkinnedAlpacaIsOutlinedInItsPose) {
             }
         return n;
     };
+    const int without = banded(Draw());
+    auto* outline = alpaca.AddComponent<Engine::Outline>();
     const Engine::Image on = Draw();
     if (const char* file = std::getenv("ALPACA_PICTURE"))
         Engine::SavePng(on, std::string(file) + "outlined.png");
-    EXPECT_GT(banded(on), 300) << "a band around the alpaca";
+    EXPECT_GT(banded(on), without + 300) << "a band around the alpaca";
     outline->SetEnabled(false);
-    EXPECT_EQ(banded(Draw()), 0);
+    EXPECT_EQ(banded(Draw()), without);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "Engine/Log/LogCapture.h"
@@ -178,6 +179,30 @@ TEST_F(AdsTest, TheWebAdBreakWaitsItsSpacingAndAFailedBreakGrantsNothing) {
     }
     Frames(200);
     EXPECT_EQ(granted, 1);
+}
+
+TEST_F(AdsTest, TheWebAdBreakIsOfferedAgainOnceItsFullSpacingHasPassed) {
+    using namespace std::chrono_literals;
+    auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    Engine::Runtime::Options options;
+    options.resources = Resources();
+    options.wallClock = [&now] { return std::chrono::system_clock::time_point(now); };
+    Engine::Runtime runtime(options);
+    runtime.LoadScene("Main");
+    ADListener& web = runtime.Assets().Load<ADListener>("Data/Ads/Web");
+
+    web.Initialize();  // a fresh install
+    now += 179s;
+    EXPECT_FALSE(web.IsLoaded());
+    now += 1s;
+    ASSERT_TRUE(web.IsLoaded());
+
+    web.Show(grant);
+    web.Initialize();  // as at the next start: the break's time was stored
+    now += 179s;
+    EXPECT_FALSE(web.IsLoaded());
+    now += 1s;
+    EXPECT_TRUE(web.IsLoaded());
 }
 
 }  // namespace

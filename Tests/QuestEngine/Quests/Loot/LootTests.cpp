@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "Engine/Render/Image.h"
+#include "Engine/Types/Register.h"
+#include "Engine/UI/Graphic.h"
 #include "QuestEngine/Quests/Loot/LootGenerator.h"
 #include "QuestEngine/Quests/Loot/LootIcon.h"
 #include "QuestEngine/Quests/Loot/LootMagnit.h"
 #include "QuestEngine/Quests/Loot/LootSpawner.h"
 #include "QuestEngine/Quests/Loot/LootUICollector.h"
+#include "QuestEngine/Quests/Tasks/CountTasks.h"
 #include "Tests/Engine/Core/Probe.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/LogGuard.h"
@@ -12,10 +18,29 @@
 namespace Tests {
 namespace {
 
+/// Notes the count of each reward handed to it.
+class RewardTaker : public Engine::Component {
+public:
+    static void Describe(Engine::Type<RewardTaker>& type) { type.Operation("Take", &RewardTaker::Take); }
+    void Take(QuestEngine::IRewardInfo* reward) { counts.push_back(reward->Reward().Count()); }
+    std::vector<int> counts;
+};
+
 class LootTest : public EngineTest {
 protected:
     LootTest() {
         RegisterProbeTypes();
+        static const bool registered = [] {
+            Engine::Register<RewardTaker>("Tests.RewardTaker");
+            return true;
+        }();
+        (void)registered;
+        std::filesystem::create_directories(Resources() / "Interface");
+        for (const char* name : {"Coin", "Berry"})
+            Engine::SavePng(Engine::Image{20, 10, std::vector<uint8_t>(800, 255)},
+                            Resources() / "Interface" / (std::string(name) + ".png"));
+        Write("Interface/Coin.yaml", "Sprite: {path: Interface/Coin.png}\n");
+        Write("Interface/Berry.yaml", "Sprite: {path: Interface/Berry.png}\n");
         Write("Templates/Icon.yaml", R"(
 entity:
   name: Icon
@@ -39,10 +64,16 @@ assets:
   IconEntry: {PoolObject: {_key: icon, _pool: $Data/Loot/Pool}}
   AppleEntry: {PoolObject: {_key: apple, _pool: $Data/Loot/Pool}}
   Target: {RectTransformVariable: {}}
+  Basket: {RectTransformVariable: {}}
   Paid: {Counter: {}}
+  Picked: {GameEventLoot: {}}
+  Apple: {Loot: {_onPickuped: [{target: $Data/Loot/Picked, call: Raise}]}}
   Berries:
     Loot:
-      _itemsInfo: [{_moveUITarget: $Data/Loot/Target}, {_moveUITarget: $Data/Loot/Target}, {_moveUITarget: $Data/Loot/Target}]
+      _itemsInfo:
+        - {_moveUITarget: $Data/Loot/Target}
+        - {_moveUITarget: $Data/Loot/Target}
+        - {_moveUITarget: $Data/Loot/Basket, _iconSprite: $Interface/Berry}
 )");
         Write("Scenes/Main.yaml", R"(
 entities:
@@ -55,12 +86,18 @@ entities:
     children:
       - name: Counter
         position: [100, 0, 0]
-        components: [RectTransform: {}, RectTransformVariableSetter: {variable: $Data/Loot/Target}]
+        components:
+          - RectTransform: {sizeDelta: [40, 40]}
+          - Image: {sprite: $Interface/Coin}
+          - RectTransformVariableSetter: {variable: $Data/Loot/Target}
+      - name: Basket
+        components: [RectTransform: {}, RectTransformVariableSetter: {variable: $Data/Loot/Basket}]
       - name: Collector
         components: [RectTransform: {}, LootUICollector: {_lootIconPoolObject: $Data/Loot/IconEntry}]
   - name: Farm
     components:
-      - LootGenerator: {_onGetReward: [{target: $Data/Loot/Paid, call: Increment}]}
+      - LootGenerator: {_onGetReward: [{target: $Data/Loot/Paid, call: Increment}, {target: ".:RewardTaker", call: Take}]}
+      - RewardTaker: {}
   - name: Spawner
     components:
       - LootSpawner: {_timeSpawn: 1, _lootTemplate: $Data/Loot/AppleEntry, _spawnPoints: [../A, ../B]}
@@ -99,6 +136,7 @@ TEST_F(LootTest, TheGeneratorCountsFromItsStartPaysOnEntryAndKeepsItsCount) {
 
     farm->StartGenereting();
     farm->OnPlayerEnter();
+    EXPECT_EQ(Get<RewardTaker>("/Farm")->counts, std::vector<int>{35});
     EXPECT_EQ(farm->AccumulatedCount(), 0);
     Frames(601);
     EXPECT_EQ(farm->AccumulatedCount(), 10);
@@ -143,7 +181,14 @@ TEST_F(LootTest, ThePickedUpKindFliesAnIconPerItemHalfASecondApart) {
     auto& berries = Engine().Assets().Load<QuestEngine::Loot>("Data/Loot/Berries");
     Get<QuestEngine::LootUICollector>("/Canvas/Collector")->OnLootPickuped(&berries);
     auto icons = [&] { return Find("/Canvas/Collector")->Children().size(); };
-    EXPECT_EQ(icons(), 3u);
+    ASSERT_EQ(icons(), 3u);
+    // An icon flying to a pictured counter wears its picture and size, else its own at its own size.
+    auto* coin = Find("/Canvas/Collector")->Children()[0]->GetComponent<Engine::UIImage>();
+    auto* berry = Find("/Canvas/Collector")->Children()[2]->GetComponent<Engine::UIImage>();
+    EXPECT_EQ(coin->GetSprite(), &Engine().Assets().Load<Engine::Sprite>("Interface/Coin"));
+    EXPECT_EQ(coin->GetRectTransform().SizeDelta(), glm::vec2(40, 40));
+    EXPECT_EQ(berry->GetSprite(), &Engine().Assets().Load<Engine::Sprite>("Interface/Berry"));
+    EXPECT_EQ(berry->GetRectTransform().SizeDelta(), glm::vec2(20, 10));
     Frames(63);
     EXPECT_EQ(icons(), 2u);
     Frames(30);
@@ -162,6 +207,26 @@ TEST_F(LootTest, TheIconShowsNoNumberForASingleItem) {
     EXPECT_EQ(label->Text(), "<sprite name=plus> ");
     icon->Init(nullptr, 5);
     EXPECT_EQ(label->Text(), "<sprite name=plus> 5");
+}
+
+TEST_F(LootTest, EachPickUpOfAKindAnnouncesThatKindAndItsTaskCountsIt) {
+    Write("Scenes/Pick.yaml", R"(
+entities:
+  - name: Apples
+    components:
+      - CollectTask: {_count: 2, _loot: $Data/Loot/Apple}
+      - GameEventListenerLoot:
+          Event: $Data/Loot/Picked
+          Responce: [{target: ".:CollectTask", call: OnLootPicuped}]
+)");
+    Start().LoadScene("Pick");
+    auto& apple = Engine().Assets().Load<QuestEngine::Loot>("Data/Loot/Apple");
+    auto* task = Get<QuestEngine::CollectTask>("/Apples");
+    task->StartTask();
+    apple.OnLootPicuped(Find("/Apples"));
+    EXPECT_EQ(task->Progress()->Text(), "1/2");
+    apple.OnLootPicuped(nullptr);
+    EXPECT_EQ(task->Progress()->Text(), "2/2");
 }
 
 }  // namespace

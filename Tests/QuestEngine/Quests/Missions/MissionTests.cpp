@@ -47,6 +47,13 @@ std::string Scene(const std::string& secondTask = "EmptyTask") {
 
 class MissionTest : public QuestTest {
 protected:
+    MissionTest() {
+        Write(
+            "Data/Player.yaml",
+            "assets:\n  Name: {StringVariable: {_value: Pip}}\n  Gender: {GenderVariable: {_value: MALE}}\n");
+        Write("Data/PlayerInfo.yaml",
+              "PlayerInfo: {_palyerName: $Data/Player/Name, _palyerGender: $Data/Player/Gender}");
+    }
     /// A start: the helpers beneath and then above (the mission's own twice), the first task, the mission.
     static Strings Started() {
         return {"init Fetch",   "init Helper",     "init Fetch",
@@ -66,6 +73,11 @@ protected:
 TEST_F(MissionTest, TasksRunInOrderAndTheNextStartsInsideTheFinishedTasksSuccess) {
     Run(Scene(), true);
     EXPECT_EQ(Mission().Tasks().size(), 3u);
+    // What the success popup reads while the success is raised.
+    std::vector<int> paid;
+    Mission().OnMissionSuccessWiredAction().AddListener(nullptr, [&paid](QuestEngine::IMission* mission) {
+        paid.push_back(mission->Rewards().at(0).Count());
+    });
     StartMission();
     EXPECT_EQ(Take(), Started());
     EXPECT_TRUE(At("/Village/Fetch/Lamp").ActiveSelf());
@@ -84,10 +96,8 @@ TEST_F(MissionTest, TasksRunInOrderAndTheNextStartsInsideTheFinishedTasksSuccess
     EXPECT_EQ(Engine().GetSettings().GetInt("Missionfetch"), 1);
     EXPECT_TRUE(Mission().Completed());
     EXPECT_FALSE(At("/Village/Fetch/Lamp").ActiveSelf());
-    // The first success pays in full; an offer after it shows halves.
-    EXPECT_TRUE(Mission().PaysFullRewards());
-    EXPECT_EQ(Mission().Rewards().at(0).Count(), 3);
-    Mission().PrepareFirstTask();
+    // The first success pays in full; whatever reads the rewards after it, an offer first, reads halves.
+    EXPECT_EQ(paid, std::vector<int>{3});
     EXPECT_FALSE(Mission().PaysFullRewards());
     EXPECT_EQ(Mission().Rewards().at(0).Count(), 2) << "half of 3, rounded to even";
 
@@ -100,18 +110,20 @@ TEST_F(MissionTest, TasksRunInOrderAndTheNextStartsInsideTheFinishedTasksSuccess
     EXPECT_EQ(Take(), Started());
     for (int i = 0; i < 3; ++i)
         Task(i).SuccessTask();
-    EXPECT_FALSE(Mission().PaysFullRewards());
+    EXPECT_EQ(paid, (std::vector<int>{3, 2}));
 
     std::ifstream file(Engine::Analytics::File());
     std::string line;
     Strings events;
     while (std::getline(file, line)) {
         const Engine::Json json = Engine::Json::Parse(line);
-        events.push_back(json["event"].AsString() + " " + json["parameters"]["Name"].AsString() + " " +
-                         json["parameters"]["Type"].AsString());
+        const Engine::Json& parameters = json["parameters"];
+        events.push_back(json["event"].AsString() + " " + parameters["Name"].AsString() + " " +
+                         parameters["Type"].AsString() + " " + parameters["Gender"].AsString());
     }
-    EXPECT_EQ(events, (Strings{"OnMissionStarted Fetch Village", "OnMissionSuccess Fetch Village",
-                               "OnMissionStarted Fetch Village", "OnMissionSuccess Fetch Village"}));
+    EXPECT_EQ(events,
+              (Strings{"OnMissionStarted Fetch Village MALE", "OnMissionSuccess Fetch Village MALE",
+                       "OnMissionStarted Fetch Village MALE", "OnMissionSuccess Fetch Village MALE"}));
 }
 
 TEST_F(MissionTest, AFailedTaskFailsTheMissionWithoutStoringIt) {
@@ -211,6 +223,27 @@ TEST_F(MissionTest, TriggersOfSucceededMissionsLeaveTheirSet) {
     // C's own helper takes its trigger out when C completes, failed or not.
     On<QuestEngine::SequentialMission>("/Missions/C").CompleteMision();
     EXPECT_EQ(triggers.Count(), 0);
+}
+
+TEST_F(MissionTest, AuthoringGivesAMissionWithoutAnIdOfItsOwnItsInstanceId) {
+    Run(R"(
+  - name: Missions
+    children:
+      - {name: A, components: [{SequentialMission: {_id: a}}]}
+      - {name: Blank, components: [{SequentialMission: {}}]}
+      - {name: Copy, components: [{SequentialMission: {_id: a}}]}
+      - {name: D, components: [{EmptyMission: {_id: d}}]}
+)");
+    for (const char* name : {"Blank", "Copy", "D"})
+        On<QuestEngine::AMission>(std::string("/Missions/") + name).ValidateId();
+    auto id = [this](const char* name) {
+        return On<QuestEngine::AMission>(std::string("/Missions/") + name).ID();
+    };
+    EXPECT_EQ(id("Blank"), std::to_string(On<QuestEngine::AMission>("/Missions/Blank").InstanceId()));
+    EXPECT_EQ(id("Copy"), std::to_string(On<QuestEngine::AMission>("/Missions/Copy").InstanceId()));
+    EXPECT_EQ(id("D"), "d");
+    On<QuestEngine::AMission>("/Missions/A").ValidateId();
+    EXPECT_EQ(id("A"), "a") << "no other mission has it now";
 }
 
 }  // namespace

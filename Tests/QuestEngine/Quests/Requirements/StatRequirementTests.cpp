@@ -30,6 +30,8 @@ protected:
       - {name: Level, components: [{StatRequirement: {_stat: $Data/Stats/Food, _rewardType: $Data/Stats/Kind, _neededLevel: {ConstantValue: 2}}}]}
       - {name: Half, components: [{StatRequirmentsByCurrentPercent: {_stat: $Data/Stats/Food, minValue: 0.5}}]}
       - {name: NotFull, components: [{StatRequirmentsByCurrentPercent: {_stat: $Data/Stats/Food}}]}
+      - {name: Player, components: [{LevelRequirement: {_icon: [{type: Big, data: $Interface/Fill}]}}]}
+      - {name: Herd, components: [{AllyCountRequirement: {_icon: [{type: Middle, data: $Interface/Big}]}}]}
   - name: Row
     components: [{StatRequrimentView: {_iconType: Big, _icon: Icon, _currentLevelIndicators: [C0, C1, C2], _neededLevelIndicators: [N0, N1, N2, N3, N4]}}]
     children:
@@ -59,6 +61,25 @@ TEST_F(StatRequirementTest, AShareRequirementHoldsWhileTheStatIsBelowIt) {
     Food().SetCurrent_value(49.9f);
     EXPECT_TRUE(Requirement("Half").IsSatisfied());
     EXPECT_EQ(Requirement("NotFull").Description(), "Need Food from <b><color=#00FF00>1</color></b>");
+}
+
+// The offer shows every requirement as a line with icons: a stat requirement borrows its reward
+// kind's, the others have their own.
+TEST_F(StatRequirementTest, EveryRequirementOffersItsIconsBySizeClass) {
+    using QuestEngine::RewardIconType;
+    auto& fill = Asset<Engine::Sprite>("Interface/Fill");
+    auto& big = Asset<Engine::Sprite>("Interface/Big");
+    const struct {
+        const char* name;
+        QuestEngine::RewardIcons icons;
+    } cases[] = {{"Level", {{RewardIconType::Middle, &big}, {RewardIconType::Big, &fill}}},
+                 {"Player", {{RewardIconType::Big, &fill}}},
+                 {"Herd", {{RewardIconType::Middle, &big}}},
+                 {"Half", {}}};
+    for (const auto& c : cases) {
+        QuestEngine::IMissionInfo& line = Requirement(c.name);
+        EXPECT_EQ(line.Icon(), c.icons) << c.name;
+    }
 }
 
 TEST_F(StatRequirementTest, TheViewLightsOneIndicatorMoreThanTheLevel) {

@@ -3,12 +3,23 @@
 #include "Engine/Log/LogCapture.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Runtime/Time.h"
+#include "Engine/Types/Register.h"
 #include "QuestEngine/Quests/Rewards/RewardViews.h"
 #include "Tests/Engine/Core/Probe.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/LogGuard.h"
 
 namespace Tests {
+
+// A reward kind carried by an entity instead of an asset.
+class Purse : public Engine::Component, public QuestEngine::IRewardType {
+public:
+    QuestEngine::RewardIcons Icon() override { return {}; }
+    float IncreaceMultiplayer() override { return 3; }
+    void GetReward(int rewardValue) override { coins += rewardValue; }
+    int coins = 0;
+};
+
 namespace {
 
 using QuestEngine::RewardCount;
@@ -17,6 +28,11 @@ class RewardModelTest : public EngineTest {
 protected:
     RewardModelTest() {
         RegisterProbeTypes();
+        static const bool registered = [] {
+            Engine::Register<Purse>("Tests.Purse");
+            return true;
+        }();
+        (void)registered;
         std::filesystem::create_directories(Resources() / "Interface");
         Engine::SavePng(Engine::Image{4, 4, std::vector<uint8_t>(64, 255)},
                         Resources() / "Interface" / "Big.png");
@@ -56,6 +72,9 @@ entities:
         components: [RectTransform: {}, Label: {}]
       - name: View
         components: [{RewardView: {_iconType: Big, _icon: ../Icon, _count: ../Count}}]
+  - name: Purse
+    components: [Purse: {}]
+  - name: Plain
   - name: Loud
     components:
       - GameEventListenerRewardCount:
@@ -102,6 +121,16 @@ TEST_F(RewardModelTest, ALineFindsItsKindOnceAndCreditsThroughTheVariable) {
     coins.SetValue(4);
     line.Reward()->GetReward(3);
     EXPECT_EQ(coins.Value(), 7);
+
+    RewardCount plain;
+    plain._rewardObject = Engine().ActiveScene().Find("/Plain");
+    EXPECT_EQ(plain.Reward(), nullptr);
+    RewardCount carried;
+    carried._count = 2;
+    carried._rewardObject = Engine().ActiveScene().Find("/Purse");
+    auto* purse = Engine().ActiveScene().Find("/Purse")->GetComponent<Purse>();
+    ASSERT_EQ(carried.Reward(), purse);
+    EXPECT_EQ(carried.Double().Count(), 6);
 }
 
 TEST_F(RewardModelTest, TheGotHookFiresASecondLaterAlsoWhilePausedAndCopiesShareTheHooks) {

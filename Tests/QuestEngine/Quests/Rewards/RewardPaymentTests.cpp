@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "Engine/Render/Image.h"
@@ -130,9 +131,16 @@ TEST_F(RewardPaymentTest, IconsSitOnTheirCircleAndShareTheCount) {
         std::vector<int> shares;
         bool centre;
     };
+    std::vector<int> credited;
+    int last = 0;
+    Asset<GameCore::IntVariable>("Coins").OnValueChanged.Add([&](int now) {
+        credited.push_back(now - last);
+        last = now;
+    });
     for (const Case& c : {Case{1, 1, {1}, true}, Case{3, 3, {1, 1, 1}, false},
                           Case{25, 10, {3, 3, 3, 3, 3, 2, 2, 2, 2, 2}, true}}) {
         const int before = Coins();
+        credited.clear();
         fly->Resolve(Line("Coin", c.count));
         ASSERT_TRUE(fly->Resolving());
         EXPECT_EQ(fly->Points().size(), c.points);
@@ -143,6 +151,7 @@ TEST_F(RewardPaymentTest, IconsSitOnTheirCircleAndShareTheCount) {
         EXPECT_TRUE(Find("/Canvas/Back")->ActiveSelf());
         RunWhileResolving(*fly);
         EXPECT_EQ(Coins() - before, c.count);
+        EXPECT_EQ(credited, c.shares) << "one share per landing icon, in share order";
         EXPECT_FALSE(Find("/Canvas/Back")->ActiveSelf());
     }
     EXPECT_EQ(Counted("Done"), 3);
@@ -208,6 +217,31 @@ TEST_F(RewardPaymentTest, AnExperienceInfoIsLeftToTheBarWithoutItsHooks) {
     EXPECT_EQ(Counted("Steps"), 2);
     Frames(70);
     EXPECT_EQ(Counted("Got"), 0);
+}
+
+// A reward whose prepare hook sets the count that is shown, and that calls back when it was paid.
+struct PreparedReward : QuestEngine::IRewardInfo {
+    RewardCount line;
+    std::function<void()> paid;
+    RewardCount& Reward() override { return line; }
+    void PrepareForRewardShow() override { line.SetCount(6); }
+    void OnRewardGeted() override { paid(); }
+};
+
+TEST_F(RewardPaymentTest, AnInfoIsShownAsItsHookPreparedItAndIsPaidBeforeTheAnimationEnds) {
+    PreparedReward gift;
+    gift.line = Line("Coin", 2);
+    int coinsWhenPaid = -1, doneWhenPaid = -1;
+    gift.paid = [&] {
+        coinsWhenPaid = Coins();
+        doneWhenPaid = Counted("Done");
+    };
+    fly->Resolve(&gift);
+    EXPECT_EQ(fly->RewardsValues(), (std::vector<int>{1, 1, 1, 1, 1, 1}));
+    RunWhileResolving(*fly);
+    EXPECT_EQ(coinsWhenPaid, 6);
+    EXPECT_EQ(doneWhenPaid, 0);
+    EXPECT_EQ(Counted("Done"), 1);
 }
 
 }  // namespace

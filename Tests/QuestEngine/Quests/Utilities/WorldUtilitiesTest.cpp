@@ -85,6 +85,12 @@ TEST_F(WorldUtilitiesTest, APowerUpBobsAndPulsesAroundItsStartUnlessItsCyclesAre
         components: [{PowerUpAnimation: {rotationSpeedsInDegreePerSecond: [0, 90, 0]}}]
       - name: Still
         components: [{PowerUpAnimation: {scaleCycleDuration: 0, yOffsetCycleDuration: 0}}]
+  - name: Turned
+    rotation: [0, 0, 90]
+    children:
+      - name: Spinner
+        components:
+          - PowerUpAnimation: {rotationSpeedsInDegreePerSecond: [0, 90, 0], rotationType: WorldAxis, _animateScale: false, _animateYOffset: false}
 )");
     float lowest = 10, highest = -10, smallest = 10, largest = -10;
     for (int i = 0; i < 300; ++i) {
@@ -102,6 +108,12 @@ TEST_F(WorldUtilitiesTest, APowerUpBobsAndPulsesAroundItsStartUnlessItsCyclesAre
     const Engine::Transform& still = At("/Holder/Still").GetTransform();
     EXPECT_EQ(still.LocalPosition(), glm::vec3(0));
     EXPECT_EQ(still.LocalScale(), glm::vec3(1));
+
+    // A spin about the world's up axis keeps the world's up, however the parent is turned.
+    const glm::quat spun = At("/Turned/Spinner").GetTransform().Rotation() *
+                           glm::inverse(At("/Turned").GetTransform().Rotation());
+    EXPECT_NEAR(glm::distance(spun * glm::vec3(0, 1, 0), glm::vec3(0, 1, 0)), 0, 1e-4f);
+    EXPECT_LT(std::abs(spun.w), 0.99f);
 
     auto& apple = *At("/Holder/Apple").GetComponent<QuestEngine::PowerUpAnimation>();
     apple.SetAnimateRotation(false);

@@ -183,9 +183,7 @@ TEST_F(HealthTest, AnAdvertisementPaysWhenNothingElseCanAndOneClosedEarlyFreezes
     At("/Refill").SetActive(true);
     EXPECT_FALSE(At("/Refill/Ads").ActiveSelf()) << "no advertisement is loaded yet";
     Frames(70);
-    Health().SetCurrent_value(19);
-    Frames(1);
-    EXPECT_TRUE(At("/Refill/Ads").ActiveSelf());
+    EXPECT_TRUE(At("/Refill/Ads").ActiveSelf()) << "offered once it has loaded, the stat standing still";
     EXPECT_TRUE(Get<Engine::Button>("/Refill").Interactable());
 
     auto& refill = Get<QuestEngine::RefillStat>("/Refill");
@@ -193,11 +191,10 @@ TEST_F(HealthTest, AnAdvertisementPaysWhenNothingElseCanAndOneClosedEarlyFreezes
     Frames(30);
     Engine::Advertising::Current().Close();
     Frames(2);
-    EXPECT_EQ(Health().Current_value(), 19) << "closed early: nothing is paid";
+    EXPECT_EQ(Health().Current_value(), 20) << "closed early: nothing is paid";
     Variable("Coins").SetValue(500);
-    Health().SetCurrent_value(18);
     Frames(1);
-    EXPECT_TRUE(At("/Refill/Buy").ActiveSelf()) << "the icons follow again";
+    EXPECT_TRUE(At("/Refill/Buy").ActiveSelf()) << "the icons follow again, and follow the coins";
 
     Variable("Coins").SetValue(0);
     Frames(70);
@@ -206,6 +203,34 @@ TEST_F(HealthTest, AnAdvertisementPaysWhenNothingElseCanAndOneClosedEarlyFreezes
     EXPECT_EQ(Health().Current_value(), 100) << "watched to the end, the refill is paid";
     EXPECT_EQ(RefillLines(SaveFolder() / "analytics.jsonl"),
               (std::vector<std::string>{"Health by Ads", "Health by Ads"}));
+}
+
+TEST_F(HealthTest, WithoutAdvertisingTheButtonOffersNoneButTheKeyStillWatchesOne) {
+    WriteAds();
+    Write("Data/Settings.yaml", "assets:\n  NoAds: {BoolVariable: {_value: true}}\n");
+    std::string scene = refillScene;
+    scene.replace(scene.find("          _price: 100"), 0,
+                  "          ads: $Data/Ads/Video\n          _noAds: $Data/Settings/NoAds\n");
+    Open(scene, true);
+    Variable("Coins").SetValue(99);
+    Asset<QuestEngine::ADSProvider>("Data/Ads/Mediation").Initialize();
+    Health().SetCurrent_value(20);
+    At("/Refill").SetActive(true);
+    Frames(70);
+    Health().SetCurrent_value(19);
+    Frames(1);
+    ASSERT_TRUE(Asset<QuestEngine::ADListener>("Data/Ads/Video").IsLoaded());
+    EXPECT_FALSE(Get<Engine::Button>("/Refill").Interactable()) << "one coin short, and no advertising";
+    EXPECT_FALSE(At("/Refill/Ads").ActiveSelf());
+    EXPECT_FALSE(At("/Refill/Buy").ActiveSelf());
+
+    Engine::Input::Press(Engine::KeyCode::E);
+    Frames(1);
+    Engine::Input::Release(Engine::KeyCode::E);
+    Frames(200);
+    EXPECT_EQ(Health().Current_value(), 100) << "the key pays by advertisement whatever the setting";
+    EXPECT_EQ(Variable("Coins").Value(), 99);
+    EXPECT_EQ(RefillLines(SaveFolder() / "analytics.jsonl"), (std::vector<std::string>{"Health by Ads"}));
 }
 
 TEST_F(HealthTest, TheDeathPopupOffersARevivalOnceAnAdvertisementIsReadyAndRevivesOnlyWhenWatched) {
@@ -235,6 +260,13 @@ entities:
     revive.Press();
     Frames(200);
     EXPECT_EQ(Variable("Damage").Value(), 1) << "watched: revived once";
+    std::vector<std::string> revivals;
+    std::ifstream in(SaveFolder() / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        const Engine::Json event = Engine::Json::Parse(line);
+        if (event["event"].AsString() == "OnRevive") revivals.push_back(event["parameters"].Dump());
+    }
+    EXPECT_EQ(revivals, (std::vector<std::string>{"{}"})) << "one revival, sent without parameters";
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include "Engine/Json/Json.h"
 #include "Engine/Log/LogCapture.h"
+#include "Engine/Render/Image.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Types/Register.h"
+#include "Engine/UI/Graphic.h"
 #include "QuestEngine/World/Records/AllyNameGiver.h"
 #include "QuestEngine/World/Records/AnimalData.h"
 #include "QuestEngine/World/Records/IAnimalDataInitializer.h"
@@ -205,6 +207,27 @@ TEST_F(RecordTest, TheInitializerLoadsHandsOverOnTheFirstFrameAndStores) {
     At("/Keeper").SetActive(false);
     EXPECT_EQ(Stored(), PlayerInfo::Instance().Data()->ToJson()) << "disabling stores, changed or not";
     EXPECT_FALSE(Engine().GetSettings().Dirty()) << "and flushes";
+}
+
+TEST_F(RecordTest, AfterARestartTheIconShowsTheStoredGender) {
+    for (const char* name : {"Male", "Female"})
+        Write(std::string("Interface/") + name + ".yaml", "Sprite: {path: Interface/Dot.png}\n");
+    Engine::SavePng(Engine::Image{1, 1, std::vector<uint8_t>(4, 255)}, Resources() / "Interface" / "Dot.png");
+    Start(true);
+    Engine().GetSettings().SetString("PlayerInfo", AnimalData("Pip", Gender::MALE, false).ToJson());
+    Open(std::string(keeperScene) + R"(
+  - name: Icon
+    components:
+      - Image: {}
+      - GenderIcon:
+          _iconImage: /Icon
+          _maleSprite: $Interface/Male
+          _femaleSprite: $Interface/Female
+          _genderVariable: $Data/Player/Gender
+)",
+         true);
+    EXPECT_EQ(Get<Engine::UIImage>("/Icon").GetSprite(), &Asset<Engine::Sprite>("Interface/Male"))
+        << "the variable says FEMALE until the stored record is read";
 }
 
 TEST_F(RecordTest, ADamagedStoredRecordIsReportedAndTheGameGoesOn) {
