@@ -86,7 +86,11 @@ TEST_F(TutorialTest, TwentyCoinsCatchTheUpgradeButtonWhichAloneClosesTheHintAndT
     EXPECT_FALSE(game.Shown(panel + "/Close"));
     CloseByEscape();
     EXPECT_TRUE(game.Shown(hint)) << "Esc does not pass a caught button";
-    EXPECT_THROW(game.Click("/Settings/Open"), std::logic_error) << "the backdrop covers every other button";
+    game.Click("/Settings/Open");
+    EXPECT_TRUE(game.Shown("/Settings/Popup")) << "the other buttons work on behind the hint";
+    CloseByEscape();
+    EXPECT_FALSE(game.Shown("/Settings/Popup"));
+    EXPECT_TRUE(game.Shown(hint));
 
     game.Click(hint + "/Above/Open");
     EXPECT_TRUE(game.Shown("/Help/Popup")) << "the button did its own work";
