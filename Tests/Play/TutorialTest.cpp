@@ -27,7 +27,7 @@ protected:
     ~TutorialTest() override { Engine::Input::Release(KeyCode::W); }
 
     std::string Message() {
-        game.Seconds(0.5f);  // the pop has played
+        game.Seconds(1);  // the next hint is due half a second after a close, and its pop has played
         return game.Shown(hint) ? game.Get<Engine::Label>(panel + "/Message").Text() : std::string();
     }
     void CloseByButton() {

@@ -22,12 +22,11 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// Three steps: one with an arrow, one without, and one that catches the shop's button. Each counts
-// its completions.
+// Three steps: one with an arrow, one without, and one that catches the shop's button. Two count
+// their completions.
 const char* stepAssets = R"(assets:
   Show: {GameEventStep: {}}
   Button: {TransformVariable: {}}
-  Nothing: {TransformVariable: {}}
   Completed: {IntVariable: {}}
   Point:
     Step:
@@ -43,8 +42,6 @@ const char* stepAssets = R"(assets:
       arrow_value: [900, 400, 90]
       _targetButton: $Data/Tutorial/Button
       _onComplete: [{target: $Data/Tutorial/Completed, call: Increment, with: []}]
-  Missing:
-    Step: {message: Later, _targetButton: $Data/Tutorial/Nothing}
 )";
 
 // A shop canvas whose middle button is the one to catch, and the hint over it: a dimmed backdrop
@@ -211,15 +208,22 @@ TEST_F(TutorialHintTest, ACaughtButtonIsTheOneWayOutAndGoesHomeAfterTheHintClose
     EXPECT_EQ(Heard(), (Strings{"Ears:upgrade"}));
 }
 
-TEST_F(TutorialHintTest, AStepWhoseButtonIsNotOnTheScreenIsAnOrdinaryHint) {
-    Show("Missing");
+// The button's setter empties the variable while its display is hidden.
+TEST_F(TutorialHintTest, AStepWhoseButtonIsNotOnTheScreenIsAnOrdinaryHintAndLeavesTheButtonAlone) {
+    Engine::Entity& button = At("/Shop/Upgrade");
+    button.SetActive(false);
+    Show("Catch");
+    button.SetActive(true);
     Frames(30);
     EXPECT_TRUE(Open());
     EXPECT_TRUE(At("/Hint/Window/Panel/Close").ActiveSelf());
+    EXPECT_EQ(Completed(), 1);
     Tap("/Hint/Window/Panel/Close");
     Frames(30);
     EXPECT_FALSE(Open());
-    EXPECT_EQ(Heard(), (Strings{"Ears:closed"})) << "and freeing it finds nothing to do";
+    EXPECT_EQ(Heard(), (Strings{"Ears:closed"}));
+    EXPECT_EQ(button.Parent(), &At("/Shop")) << "freeing finds nothing it caught";
+    EXPECT_EQ(button.SiblingIndex(), 1);
 }
 
 TEST_F(TutorialHintTest, ReadingTheHintBackGivesTheStepThatWasLoaded) {
