@@ -131,16 +131,6 @@ PICTURES = {
     # A rewarded advertisement: a play triangle on a screen.
     "IconVideo": (svg(128, 128, f'<rect x="8" y="20" width="112" height="88" rx="18" fill="{SKY}" stroke="{SEA}" '
                   f'stroke-width="6"/><path d="{polygon([(50, 42), (90, 64), (50, 86)])}" fill="#FFFFFF"/>'), None),
-<<<<<<< HEAD
-    # The tutorial's pointer: a plump coral arrow pointing right, its tip at the right edge.
-    "Arrow": (svg(192, 128, gradient("fill", "#FF9F5A", "#F06A2A")
-                  + f'<path d="{polygon([(12, 48), (104, 48), (104, 14), (180, 66), (104, 118), (104, 84), (12, 84)])}" '
-                    f'fill="{BARK}" fill-opacity="0.3" transform="translate(0 6)"/>'
-                    f'<path d="{polygon([(12, 46), (104, 46), (104, 12), (180, 62), (104, 112), (104, 78), (12, 78)])}" '
-                    f'fill="url(#fill)" stroke="#B8561A" stroke-width="7" stroke-linejoin="round"/>'
-                    f'<path d="M22 54 H100" stroke="#FFFFFF" stroke-opacity="0.55" stroke-width="7" '
-                    f'stroke-linecap="round"/>'), None),
-=======
     # A stat bar's fill in white with a gloss, tinted per stat; stretches by its rounded ends.
     "StatFill": (svg(96, 40, gradient("fill", "#FFFFFF", "#D9D9D9") + '<rect x="0" y="0" width="96" height="40" rx="20" '
                  'fill="url(#fill)"/><rect x="16" y="6" width="64" height="9" rx="4.5" fill="#FFFFFF" fill-opacity="0.6"/>'),
@@ -149,7 +139,25 @@ PICTURES = {
     "IconPlus": (svg(128, 128, '<path d="M64 24 V104 M24 64 H104" stroke="#000000" stroke-opacity="0.18" stroke-width="26" '
                  'stroke-linecap="round" transform="translate(0 5)"/><path d="M64 24 V104 M24 64 H104" stroke="#FFFFFF" '
                  'stroke-width="22" stroke-linecap="round"/>'), None),
->>>>>>> main
+    # A mission's place: a red flag on a wooden pole.
+    "IconFlag": (svg(128, 128, f'<path d="M34 14 V118" stroke="{BARK}" stroke-width="10" stroke-linecap="round"/>'
+                 f'<path d="M40 18 C62 8 78 30 110 20 V70 C78 80 62 58 40 68 Z" fill="{APPLE}" stroke="#B23A26" '
+                 f'stroke-width="6" stroke-linejoin="round"/>'), None),
+    # A lost bell: gold with a clapper.
+    "IconBell": (svg(128, 128, f'<circle cx="64" cy="108" r="11" fill="{BARK}"/>'
+                 f'<path d="M64 12 C38 12 30 38 30 60 C30 78 22 86 14 96 H114 C106 86 98 78 98 60 C98 38 90 12 64 12 Z" '
+                 f'fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="6" stroke-linejoin="round"/>'
+                 f'<ellipse cx="48" cy="44" rx="7" ry="13" fill="#FFFFFF" fill-opacity="0.6"/>'), None),
+    # A white four-pointed sparkle to tint, for fireworks.
+    "Spark": (svg(64, 64, f'<path d="{star(32, 32, 30, 8, 4)}" fill="#FFFFFF"/>'), None),
+    # The tutorial's pointer: a plump coral arrow pointing right, its tip at the right edge.
+    "Arrow": (svg(192, 128, gradient("fill", "#FF9F5A", "#F06A2A")
+                  + f'<path d="{polygon([(12, 48), (104, 48), (104, 14), (180, 66), (104, 118), (104, 84), (12, 84)])}" '
+                    f'fill="{BARK}" fill-opacity="0.3" transform="translate(0 6)"/>'
+                    f'<path d="{polygon([(12, 46), (104, 46), (104, 12), (180, 62), (104, 112), (104, 78), (12, 78)])}" '
+                    f'fill="url(#fill)" stroke="#B8561A" stroke-width="7" stroke-linejoin="round"/>'
+                    f'<path d="M22 54 H100" stroke="#FFFFFF" stroke-opacity="0.55" stroke-width="7" '
+                    f'stroke-linecap="round"/>'), None),
 }
 
 

@@ -5,6 +5,7 @@
 #include "QuestEngine/Quests/Missions/RegisterMissionTypes.h"
 #include "QuestEngine/Quests/Requirements/RegisterRequirementTypes.h"
 #include "QuestEngine/Quests/Rewards/RegisterRewardTypes.h"
+#include "QuestEngine/Quests/Screens/RegisterScreenTypes.h"
 #include "QuestEngine/Quests/Shop/RegisterShopTypes.h"
 #include "QuestEngine/Quests/Tasks/RegisterTaskTypes.h"
 #include "QuestEngine/Quests/Tutorial/RegisterTutorialTypes.h"
@@ -33,6 +34,7 @@ void RegisterQuestEngineTypes() {
     RegisterMissionTypes();
     RegisterUtilityTypes();
     RegisterShopTypes();
+    RegisterScreenTypes();
     RegisterTutorialTypes();
 }
 

@@ -10,6 +10,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Interface.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/Values/Format.h"
 
 namespace Tests {
 
@@ -134,7 +135,10 @@ void ShippedGame::WalkTo(glm::vec3 point, float reach, float seconds) {
         for (KeyCode key : keys[eighth])
             Engine::Input::Release(key);
     }
-    throw std::logic_error("the walk took too long");
+    const glm::vec3 at = PlayerPosition();
+    throw std::logic_error(
+        Engine::Format("the walk to ({0:F1}, {1:F1}) took too long; the player stands at ({2:F1}, {3:F1})",
+                       point.x, point.z, at.x, at.z));
 }
 
 }  // namespace Tests
