@@ -150,6 +150,14 @@ PICTURES = {
                  f'<ellipse cx="48" cy="44" rx="7" ry="13" fill="#FFFFFF" fill-opacity="0.6"/>'), None),
     # A white four-pointed sparkle to tint, for fireworks.
     "Spark": (svg(64, 64, f'<path d="{star(32, 32, 30, 8, 4)}" fill="#FFFFFF"/>'), None),
+    # The tutorial's pointer: a plump coral arrow pointing right, its tip at the right edge.
+    "Arrow": (svg(192, 128, gradient("fill", "#FF9F5A", "#F06A2A")
+                  + f'<path d="{polygon([(12, 48), (104, 48), (104, 14), (180, 66), (104, 118), (104, 84), (12, 84)])}" '
+                    f'fill="{BARK}" fill-opacity="0.3" transform="translate(0 6)"/>'
+                    f'<path d="{polygon([(12, 46), (104, 46), (104, 12), (180, 62), (104, 112), (104, 78), (12, 78)])}" '
+                    f'fill="url(#fill)" stroke="#B8561A" stroke-width="7" stroke-linejoin="round"/>'
+                    f'<path d="M22 54 H100" stroke="#FFFFFF" stroke-opacity="0.55" stroke-width="7" '
+                    f'stroke-linecap="round"/>'), None),
 }
 
 

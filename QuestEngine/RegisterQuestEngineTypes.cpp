@@ -8,6 +8,7 @@
 #include "QuestEngine/Quests/Screens/RegisterScreenTypes.h"
 #include "QuestEngine/Quests/Shop/RegisterShopTypes.h"
 #include "QuestEngine/Quests/Tasks/RegisterTaskTypes.h"
+#include "QuestEngine/Quests/Tutorial/RegisterTutorialTypes.h"
 #include "QuestEngine/Quests/Utilities/WorldUtilities.h"
 #include "QuestEngine/World/Damage/RegisterDamageTypes.h"
 #include "QuestEngine/World/Health/RegisterHealthTypes.h"
@@ -34,6 +35,7 @@ void RegisterQuestEngineTypes() {
     RegisterUtilityTypes();
     RegisterShopTypes();
     RegisterScreenTypes();
+    RegisterTutorialTypes();
 }
 
 }  // namespace QuestEngine

@@ -1,5 +1,6 @@
 #include "Engine/Core/Entity.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Engine/Core/Lifecycle.h"
@@ -120,6 +121,26 @@ void Entity::SetParent(Entity* parent, bool keepWorldPose) {
     bool isActive = ActiveInHierarchy();
     if (isActive && !wasActive) Lifecycle::Activate(*this);
     if (!isActive && wasActive) Lifecycle::Deactivate(*this);
+}
+
+int Entity::SiblingIndex() const {
+    const auto& siblings = _parent ? _parent->_children : _scene->_roots;
+    for (size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    }
+    throw std::logic_error("not among its siblings");
+}
+
+void Entity::SetSiblingIndex(int index) {
+    auto& siblings = _parent ? _parent->_children : _scene->_roots;
+    const int from = SiblingIndex();
+    const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    auto at = siblings.begin();
+    if (from < to) {
+        std::rotate(at + from, at + from + 1, at + to + 1);
+    } else {
+        std::rotate(at + to, at + from, at + from + 1);
+    }
 }
 
 std::unique_ptr<Entity> Entity::Detach(Entity& child) {
