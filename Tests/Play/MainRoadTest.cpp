@@ -25,6 +25,7 @@ using Engine::KeyCode;
 const glm::vec3 fisher{-31, 1, -117};
 const glm::vec3 flag{-62, 1, -116};
 const glm::vec3 ringer{-44, 3, -104};
+const std::string hint = "/Tutorial/Hint/Popup";
 const std::vector<glm::vec3> bells{
     {-54, 2, -112}, {-68, 2, -110}, {-66, 3, -100}, {-62, 6, -88}, {-56, 8, -78}};
 
@@ -93,14 +94,36 @@ protected:
 TEST_F(MainRoadTest, TwoMissionsPaidDoubleBuyAnUpgradeAndAllOfItIsThereAfterARestart) {
     Launch();
 
+    ASSERT_TRUE(game.Shown(hint)) << "the first run teaches moving";
     const glm::vec3 start = game.PlayerPosition();
     game.Drag("/Hud/Stick", {0, 120}, 1);  // the stick pushed forward walks away from the camera
     EXPECT_GT(glm::length(game.PlayerPosition() - start), 1.5f);
+    for (int shown = 0; shown < 3 && game.Shown(hint); ++shown) {  // moving, eating, the mission
+        game.Tap(KeyCode::Escape);
+        game.Seconds(1);
+    }
+    EXPECT_FALSE(game.Shown(hint));
+
     Accept(fisher);
     game.WalkTo(flag, 2.5f);
     TakeDouble(20);
     EXPECT_EQ(Level(), 1);
     EXPECT_EQ(Experience(), 30) << "15 experience, doubled";
+
+    // Forty coins: the tutorial holds up the upgrade button, which opens the upgrades.
+    game.Seconds(1);
+    ASSERT_TRUE(game.Shown(hint));
+    game.Click(hint + "/Above/Upgrade");
+    ASSERT_TRUE(game.Shown("/Upgrades/Popup"));
+    const int price = Energy().UpgradePrice();
+    const int before = Coins();
+    game.Click("/Upgrades/Popup/Window/Energy/Button");
+    EXPECT_EQ(Energy().Level(), 2);
+    EXPECT_EQ(Coins(), before - price);
+    game.Tap(KeyCode::Escape);
+    game.Seconds(1);
+    EXPECT_FALSE(game.Shown("/Upgrades/Popup"));
+    EXPECT_FALSE(game.Shown(hint));
 
     Accept(ringer);
     for (glm::vec3 bell : bells)
@@ -112,16 +135,6 @@ TEST_F(MainRoadTest, TwoMissionsPaidDoubleBuyAnUpgradeAndAllOfItIsThereAfterARes
     game.Tap(KeyCode::Escape);
     game.Seconds(1);
     EXPECT_FALSE(game.Shown("/LevelUp/Popup"));
-
-    game.Click("/Status/Upgrade");
-    const int price = Energy().UpgradePrice();
-    const int before = Coins();
-    game.Click("/Upgrades/Popup/Window/Energy/Button");
-    EXPECT_EQ(Energy().Level(), 2);
-    EXPECT_EQ(Coins(), before - price);
-    game.Tap(KeyCode::Escape);
-    game.Seconds(1);
-    EXPECT_FALSE(game.Shown("/Upgrades/Popup"));
 
     const int coins = Coins();
     game.Stop();
@@ -145,6 +158,7 @@ TEST_F(MainRoadTest, TwoMissionsPaidDoubleBuyAnUpgradeAndAllOfItIsThereAfterARes
     EXPECT_EQ(events.at("OnMissionStarted"), 2);
     EXPECT_EQ(events.at("OnMissionSuccess"), 2);
     EXPECT_EQ(events.at("On Upgrade"), 1);
+    EXPECT_FALSE(game.Shown(hint)) << "each hint once";
 }
 
 }  // namespace

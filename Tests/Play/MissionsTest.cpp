@@ -21,7 +21,8 @@ const glm::vec3 fisher{-31, 1, -117};
 const glm::vec3 flag{-62, 1, -116};
 const glm::vec3 keeper{-8, 2, -106};
 const glm::vec3 ringer{-44, 3, -104};
-const std::vector<glm::vec3> bells{{-54, 2, -112}, {-68, 2, -110}, {-66, 3, -100}, {-62, 6, -88}, {-56, 8, -78}};
+const std::vector<glm::vec3> bells{
+    {-54, 2, -112}, {-68, 2, -110}, {-66, 3, -100}, {-62, 6, -88}, {-56, 8, -78}};
 
 /// The shipped game's missions, played with keys and clicks on a save folder of their own.
 class MissionsTest : public ::testing::Test {

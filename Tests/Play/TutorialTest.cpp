@@ -72,14 +72,12 @@ TEST_F(TutorialTest, AQuitDuringTheMovingHintStartsTheNextRunWithTheHintAfterIt)
     EXPECT_EQ(Message().rfind("This bar is your tummy.", 0), 0);
 }
 
-// The heads-up display's upgrade button puts itself into the step's variable; the help button
-// stands in for it here, and the coins are given as a mission would pay them.
+// The coins are given as a mission would pay them.
 TEST_F(TutorialTest, TwentyCoinsCatchTheUpgradeButtonWhichAloneClosesTheHintAndThenGoesHome) {
     for (int i = 0; i < 3; ++i)
         CloseByEscape();
     ASSERT_FALSE(game.Shown(hint));
-    game.Asset<GameCore::TransformVariable>("Data/Tutorial/UpgradeButton")
-        .SetValue(&game.At("/Help/Open").GetTransform());
+    const int place = game.At("/Status/Upgrade").SiblingIndex();
     game.Asset<GameCore::IntVariable>("Data/Wallet/Coins").SetValue(20);
 
     EXPECT_EQ(Message().rfind("Enough coins for an upgrade!", 0), 0);
@@ -92,13 +90,13 @@ TEST_F(TutorialTest, TwentyCoinsCatchTheUpgradeButtonWhichAloneClosesTheHintAndT
     EXPECT_FALSE(game.Shown("/Settings/Popup"));
     EXPECT_TRUE(game.Shown(hint));
 
-    game.Click(hint + "/Above/Open");
-    EXPECT_TRUE(game.Shown("/Help/Popup")) << "the button did its own work";
+    game.Click(hint + "/Above/Upgrade");
+    EXPECT_TRUE(game.Shown("/Upgrades/Popup")) << "the button did its own work";
     game.Seconds(0.5f);
     EXPECT_FALSE(game.Shown(hint));
-    EXPECT_EQ(game.At("/Help/Open").GetComponent<QuestEngine::TutorialButton>(), nullptr)
-        << "home, as it was";
-    EXPECT_EQ(game.At("/Help/Open").SiblingIndex(), 0);
+    Engine::Entity& button = game.At("/Status/Upgrade");
+    EXPECT_EQ(button.GetComponent<QuestEngine::TutorialButton>(), nullptr) << "home, as it was";
+    EXPECT_EQ(button.SiblingIndex(), place);
 }
 
 }  // namespace
