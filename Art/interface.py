@@ -148,6 +148,13 @@ PICTURES = {
                  f'<path d="M64 12 C38 12 30 38 30 60 C30 78 22 86 14 96 H114 C106 86 98 78 98 60 C98 38 90 12 64 12 Z" '
                  f'fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="6" stroke-linejoin="round"/>'
                  f'<ellipse cx="48" cy="44" rx="7" ry="13" fill="#FFFFFF" fill-opacity="0.6"/>'), None),
+    # Time left: a round clock face with a wooden rim and two hands.
+    "IconClock": (svg(128, 128, f'<circle cx="64" cy="66" r="54" fill="{BARK}" fill-opacity="0.35"/>'
+                  f'<circle cx="64" cy="62" r="52" fill="{WOOL}" stroke="{WOOD}" stroke-width="8"/>'
+                  + "".join(f'<circle cx="{64 + 38 * math.sin(i * math.pi / 2):.1f}" cy="{62 - 38 * math.cos(i * math.pi / 2):.1f}" '
+                            f'r="5" fill="{WOOD}"/>' for i in range(4))
+                  + f'<path d="M64 62 V30 M64 62 L86 74" stroke="{BARK}" stroke-width="8" stroke-linecap="round"/>'
+                  f'<circle cx="64" cy="62" r="7" fill="{APPLE}"/>'), None),
     # A white four-pointed sparkle to tint, for fireworks.
     "Spark": (svg(64, 64, f'<path d="{star(32, 32, 30, 8, 4)}" fill="#FFFFFF"/>'), None),
     # The tutorial's pointer: a plump coral arrow pointing right, its tip at the right edge.

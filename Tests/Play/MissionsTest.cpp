@@ -157,5 +157,33 @@ TEST_F(MissionsTest, TheBellsLieAboutWhileTheRingersMissionRunsAndEachCountsOnce
     EXPECT_EQ(Coins(), found + 40);
 }
 
+TEST_F(MissionsTest, TheBellsAreAgainstTheClockAndALateRingerMayBeAskedAgain) {
+    game.WalkTo(ringer, 2.5f);
+    game.Seconds(0.6f);
+    game.Click("/MissionScreens/Offer/Window/Yes");
+    game.Seconds(0.6f);
+    ASSERT_TRUE(game.Shown("/MissionScreens/Box/Clock"));
+    auto& clock = game.Get<Engine::Label>("/MissionScreens/Box/Clock/Time");
+    EXPECT_EQ(clock.Text(), "<sprite name=IconClock> 150");
+    game.WalkTo(bells[0], 1.0f);
+
+    game.Seconds(150);
+    ASSERT_TRUE(game.Shown("/MissionScreens/Failed"));
+    EXPECT_EQ(
+        game.Get<Engine::Label>("/MissionScreens/Failed/Window/Reason").Text().rfind("The clock ran out", 0),
+        0);
+    EXPECT_FALSE(game.Shown("/MissionScreens/Box"));
+    EXPECT_FALSE(game.Shown("/Missions/Village/Bells/Collect/Bell2")) << "the bells go with the task";
+    EXPECT_EQ(game.Run().GetSettings().GetInt("Missionbells"), 0) << "a failure is not stored";
+    game.Tap(Engine::KeyCode::Escape);
+    game.Seconds(1);
+    EXPECT_FALSE(game.Shown("/MissionScreens/Failed"));
+
+    game.WalkTo(ringer + glm::vec3(0, 0, -8), 1.5f);  // off the ring and back on
+    game.WalkTo(ringer, 2.5f);
+    game.Seconds(0.6f);
+    EXPECT_TRUE(game.Shown("/MissionScreens/Offer")) << "asked again";
+}
+
 }  // namespace
 }  // namespace Tests
