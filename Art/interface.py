@@ -168,6 +168,10 @@ PICTURES = {
 }
 
 
+# Sprites known by a second name: rich text asks for "plus" in the count of a flying icon.
+ALIASES = {"plus": "IconPlus"}
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for name, (picture, border) in PICTURES.items():
@@ -176,6 +180,8 @@ def main():
         if border:
             fields += f", border: [{', '.join(str(b) for b in border)}]"
         (OUT / f"{name}.yaml").write_text(f"Sprite: {{{fields}}}\n")
+    for alias, name in ALIASES.items():
+        (OUT / f"{alias}.yaml").write_text(f"Sprite: {{path: Interface/{name}.svg}}\n")
 
 
 if __name__ == "__main__":
