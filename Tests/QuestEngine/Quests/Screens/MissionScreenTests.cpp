@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Transform.h"
+#include "Engine/Log/LogCapture.h"
 #include "Engine/Runtime/Time.h"
 #include "Engine/Types/Register.h"
 #include "Engine/UI/Label.h"
@@ -125,7 +126,12 @@ protected:
     MissionScreenTest() {
         static bool registered = false;
         if (!std::exchange(registered, true)) Engine::Register<PaidLines>("PaidLines");
-        Write("Data/LocalizationManager.yaml", "LocalizationManager: {}");
+        Write("Data/LocalizationManager.yaml", R"(
+GameCore.LocalizationManager:
+  Languges: [English]
+  keys: [{key: WalkTooSlow, index: 0}]
+  translations: [{Lang: English, Items: [You dawdled]}]
+)");
         // A started mission reports the player's gender.
         Write("Data/Player.yaml", "assets:\n  Name: {StringVariable: {}}\n  Gender: {GenderVariable: {}}\n");
         Write("Data/PlayerInfo.yaml",
@@ -228,12 +234,19 @@ TEST_F(MissionScreenTest, TheRunningTaskViewsMoveOnToTheNextTaskAndIgnoreTheFini
     EXPECT_EQ(Text("/Screens/Box/Words"), "Go home");
 }
 
+// A reason that is a key of the translations shows in the player's language, any other as written.
 TEST_F(MissionScreenTest, AFailedTaskShowsItsReason) {
     Open();
-    Offer("Walk");
-    On<QuestEngine::MissionPopup>("/Screens/Offer").Yes();
-    Task("Walk/Go").FailTask("Too slow");
-    EXPECT_EQ(Text("/Screens/Failed"), "Too slow");
+    for (const auto& [reason, shown] :
+         {std::pair{"Too slow", "Too slow"}, std::pair{"WalkTooSlow", "You dawdled"}}) {
+        Offer("Walk");
+        On<QuestEngine::MissionPopup>("/Screens/Offer").Yes();
+        Engine::LogCapture capture;
+        Task("Walk/Go").FailTask(reason);
+        EXPECT_EQ(Text("/Screens/Failed"), shown);
+        EXPECT_TRUE(
+            capture.Contains(Engine::LogLevel::Info, "MissionFaildPopup.OnTaskfailed : Go (EmptyTask)"));
+    }
 }
 
 TEST_F(MissionScreenTest, TheCompletePopupDoublesOnceAfterAWatchedAdvertisementAndPaysWhatItShows) {
