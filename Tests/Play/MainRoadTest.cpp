@@ -9,7 +9,9 @@
 
 #include "Engine/Core/Scene.h"
 #include "Engine/Json/Json.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Runtime/Time.h"
+#include "Engine/Window/Window.h"
 #include "GameCore/Foundation/Variables/IntVariable.h"
 #include "QuestEngine/World/Stats/StatType.h"
 #include "Tests/Support/EnvironmentVariable.h"
@@ -34,7 +36,15 @@ const std::vector<glm::vec3> bells{
 /// it found again after quitting.
 class MainRoadTest : public ::testing::Test {
 protected:
-    MainRoadTest() : _language("LC_ALL", "en_GB.UTF-8"), game(save.Path()) {}
+    MainRoadTest()
+        : _language("LC_ALL", "en_GB.UTF-8"),
+          _driver("SDL_VIDEODRIVER", "offscreen"),
+          window(
+              std::make_unique<Engine::Window>(Engine::Window::Options{"main road", 640, 360, true, false})),
+          renderer(std::make_unique<Engine::Renderer>(*window)),
+          game(save.Path()) {
+        game.DrawEvery(*renderer, 15);
+    }
 
     /// From the loading screen to the island, as a run begins.
     void Launch() {
@@ -86,7 +96,11 @@ protected:
     }
 
     EnvironmentVariable _language;
+    EnvironmentVariable _driver;
     TempFolder save;
+    // Drawn now and then, so that a fault only drawing meets writes its error line here too.
+    std::unique_ptr<Engine::Window> window;
+    std::unique_ptr<Engine::Renderer> renderer;
     ShippedGame game;
     LogGuard guard;
 };

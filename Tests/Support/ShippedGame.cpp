@@ -7,6 +7,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Interface.h"
 #include "Engine/UI/RectTransform.h"
@@ -53,9 +54,16 @@ Engine::Runtime& ShippedGame::Run() {
     return *_runtime;
 }
 
+void ShippedGame::DrawEvery(Engine::Renderer& renderer, int frames) {
+    _renderer = &renderer;
+    _drawEvery = frames;
+}
+
 void ShippedGame::Frames(int count) {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         Run().Frame(frameSeconds);
+        if (_renderer && ++_framesRun % _drawEvery == 0) _renderer->Draw();
+    }
 }
 
 void ShippedGame::Seconds(float seconds) {

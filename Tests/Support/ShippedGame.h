@@ -9,6 +9,10 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Runtime/Runtime.h"
 
+namespace Engine {
+class Renderer;
+}
+
 namespace Tests {
 
 /// The shipped game's resources on a save folder of its own, played through the engine's input as a
@@ -27,6 +31,9 @@ public:
     void Stop();
     Engine::Runtime& Run();
 
+    /// From now on every `frames`-th frame is also drawn, so that what only drawing reads (the
+    /// sprites a label asks for, the pictures) is read as a player's window would.
+    void DrawEvery(Engine::Renderer& renderer, int frames);
     void Frames(int count);
     void Seconds(float seconds);
 
@@ -69,6 +76,9 @@ private:
 
     std::filesystem::path _saveFolder;
     std::unique_ptr<Engine::Runtime> _runtime;
+    Engine::Renderer* _renderer = nullptr;
+    int _drawEvery = 0;
+    int _framesRun = 0;
 };
 
 }  // namespace Tests
