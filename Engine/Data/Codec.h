@@ -144,13 +144,18 @@ struct Codec<glm::vec<N, float, glm::defaultp>> {
     }
 };
 
-/// Colours are lists: [r, g, b] (opaque) or [r, g, b, a].
+/// Colours are lists, [r, g, b] (opaque) or [r, g, b, a], or hex text such as "#FFCC00".
 template <>
 struct Codec<Color> {
     static std::string Name() { return "colour"; }
     static void Read(const DataNode& node, Color& value, LoadContext& context) {
+        if (node.IsScalar() && node.Text().starts_with('#')) {
+            if (!ParseHtmlColor(node.Text(), value))
+                context.Error(node, "expected a colour as \"#RRGGBB\" or \"#RRGGBBAA\", not " + node.Text());
+            return;
+        }
         if (!node.IsSequence() || node.Items().size() < 3 || node.Items().size() > 4) {
-            context.Error(node, "expected a colour as [r, g, b] or [r, g, b, a]");
+            context.Error(node, "expected a colour as [r, g, b], [r, g, b, a] or \"#RRGGBB\"");
             return;
         }
         float channels[4] = {0, 0, 0, 1};
