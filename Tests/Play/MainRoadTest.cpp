@@ -43,7 +43,7 @@ protected:
               std::make_unique<Engine::Window>(Engine::Window::Options{"main road", 640, 360, true, false})),
           renderer(std::make_unique<Engine::Renderer>(*window)),
           game(save.Path()) {
-        game.DrawEvery(*renderer, 15);
+        game.DrawEvery(*renderer, 60);  // about once a second of play
     }
 
     /// From the loading screen to the island, as a run begins.
