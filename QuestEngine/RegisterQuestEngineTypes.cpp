@@ -12,6 +12,7 @@
 #include "QuestEngine/Quests/Utilities/WorldUtilities.h"
 #include "QuestEngine/World/Damage/RegisterDamageTypes.h"
 #include "QuestEngine/World/Health/RegisterHealthTypes.h"
+#include "QuestEngine/World/Herd/Navigation/RegisterHerdNavigationTypes.h"
 #include "QuestEngine/World/Level/RegisterLevelTypes.h"
 #include "QuestEngine/World/Player/RegisterPlayerTypes.h"
 #include "QuestEngine/World/Records/RegisterRecordTypes.h"
@@ -36,6 +37,7 @@ void RegisterQuestEngineTypes() {
     RegisterShopTypes();
     RegisterScreenTypes();
     RegisterTutorialTypes();
+    RegisterHerdNavigationTypes();
 }
 
 }  // namespace QuestEngine
