@@ -294,7 +294,7 @@ TEST_F(SkinShopTest, AShopForThePlayerAloneHidesTheAnimalButtonsAndStartsAtAKnow
     EXPECT_EQ(Wearing("/Pip"), "Plain") << "an unknown skin is put back as the first";
 }
 
-TEST_F(SkinShopTest, AChosenAnimalThatLeftTheHerdGivesWayToTheFirst) {
+TEST_F(SkinShopTest, AnimalsThatLeaveTheHerdAreLeftOutOfTheShop) {
     Run(Animal("Bo") + Animal("Mo"));
     Tame("/Bo", "Bo", "Gold");
     Tame("/Mo", "Mo", "Spots");
@@ -307,6 +307,15 @@ TEST_F(SkinShopTest, AChosenAnimalThatLeftTheHerdGivesWayToTheFirst) {
     Shop().Open();
     EXPECT_EQ(View(), "Pip 0 Worn Prev Next");
     EXPECT_EQ(Previews({"Pip", "Bo"}), "Pip+9 Bo-0 ");
+
+    // One that is gone while the shop is open is passed over when it closes.
+    Shop().SwitchToNextSkin();
+    Shop().SwitchToNextCharacter();
+    Engine().DestroyNow(At("/Bo"));
+    Player().Name = "Pippa";
+    Shop().OnClose();
+    EXPECT_EQ(Wearing("/Pip"), "Plain");
+    EXPECT_EQ(Engine().GetSettings().GetString("PlayerInfo"), Player().ToJson());
 }
 
 TEST_F(SkinShopTest, DraggingTurnsThePreviewAboutItsOwnUpAxis) {
