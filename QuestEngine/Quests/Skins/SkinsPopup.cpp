@@ -15,7 +15,7 @@
 namespace QuestEngine {
 
 // Data may call: Open, Buy, Apply, OnClose, SwitchToNextSkin, SwitchToPrevSkin,
-// SwitchToNextCharacter, SwitchToPrevCharacter; read ChoosedCharacter, OnlyOneCharacter,
+// SwitchToNextCharacter, SwitchToPrevCharacter; read Skins, ChoosedCharacter, OnlyOneCharacter,
 // CurrentSkin, CurrentSkinBougth.
 void SkinsPopup::Describe(Engine::Type<SkinsPopup>& type) {
     using Self = SkinsPopup;
@@ -42,6 +42,7 @@ void SkinsPopup::Describe(Engine::Type<SkinsPopup>& type) {
         .Operation("SwitchToPrevSkin", &Self::SwitchToPrevSkin)
         .Operation("SwitchToNextCharacter", &Self::SwitchToNextCharacter)
         .Operation("SwitchToPrevCharacter", &Self::SwitchToPrevCharacter)
+        .Property("Skins", &Self::Skins)
         .Property("ChoosedCharacter", &Self::ChoosedCharacter)
         .Property("OnlyOneCharacter", &Self::OnlyOneCharacter)
         .Property("CurrentSkin", &Self::CurrentSkin)
