@@ -7,6 +7,7 @@
 #include "QuestEngine/Quests/Rewards/RegisterRewardTypes.h"
 #include "QuestEngine/Quests/Screens/RegisterScreenTypes.h"
 #include "QuestEngine/Quests/Shop/RegisterShopTypes.h"
+#include "QuestEngine/Quests/Skins/RegisterSkinTypes.h"
 #include "QuestEngine/Quests/Tasks/RegisterTaskTypes.h"
 #include "QuestEngine/Quests/Tutorial/RegisterTutorialTypes.h"
 #include "QuestEngine/Quests/Utilities/WorldUtilities.h"
@@ -38,6 +39,7 @@ void RegisterQuestEngineTypes() {
     RegisterScreenTypes();
     RegisterTutorialTypes();
     RegisterHerdNavigationTypes();
+    RegisterSkinTypes();
 }
 
 }  // namespace QuestEngine
