@@ -13,9 +13,11 @@
 #include "QuestEngine/World/Damage/RegisterDamageTypes.h"
 #include "QuestEngine/World/Health/RegisterHealthTypes.h"
 #include "QuestEngine/World/Level/RegisterLevelTypes.h"
+#include "QuestEngine/World/Map/RegisterMapTypes.h"
 #include "QuestEngine/World/Player/RegisterPlayerTypes.h"
 #include "QuestEngine/World/Records/RegisterRecordTypes.h"
 #include "QuestEngine/World/Stats/RegisterStatTypes.h"
+#include "QuestEngine/World/Waypoints/RegisterWaypointsTypes.h"
 
 namespace QuestEngine {
 
@@ -36,6 +38,8 @@ void RegisterQuestEngineTypes() {
     RegisterShopTypes();
     RegisterScreenTypes();
     RegisterTutorialTypes();
+    WaypointsSystemTool::RegisterWaypointsTypes();
+    RegisterMapTypes();
 }
 
 }  // namespace QuestEngine
