@@ -25,11 +25,12 @@ void MapLegend::Woken() {
     if (!_legendItems || !_templateLegendItem) return;
     _legendItems->ForEach([this](SpriteTransfomSets group) {
         Engine::Entity& row =
-            Engine::Runtime::Current().Instantiate(_templateLegendItem->GetEntity(), &GetEntity());
-        LegendItem& item = *row.GetComponent<LegendItem>();
-        item.SetIcon(group.Sprite());
-        item.SetItemName(group.Name());
-        item.SetSizeIcon(group.IconSize());
+            Engine::Runtime::Current().Instantiate(_templateLegendItem->Root(), &GetEntity());
+        LegendItem* item = row.GetComponent<LegendItem>();
+        if (!item) return;
+        item->SetIcon(group.Sprite());
+        item->SetItemName(group.Name());
+        item->SetSizeIcon(group.IconSize());
     });
 }
 

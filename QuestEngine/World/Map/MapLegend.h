@@ -4,6 +4,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Flow/Routine.h"
+#include "Engine/Loading/Template.h"
 #include "Engine/Types/Type.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Label.h"
@@ -41,7 +42,8 @@ private:
     Engine::Routine FitContent();
 
     Engine::Ref<SpriteTransfomSetsRuntimeSet> _legendItems;
-    Engine::Ref<LegendItem> _templateLegendItem;
+    /// A row carrying a LegendItem.
+    Engine::Ref<Engine::Template> _templateLegendItem;
     Engine::Ref<Engine::RectTransform> _content;
 };
 
