@@ -20,6 +20,7 @@ void CheckPoint::Describe(Engine::Type<CheckPoint>& type) {
         .Operation("AddAfter", &Self::AddAfter)
         .Operation("AddBefore", &Self::AddBefore)
         .Operation("Delete", &Self::Delete)
+        .Property("Color", &Self::Color)
         .Property("Radius", &Self::Radius)
         .Property("Wire", &Self::Wire);
 }

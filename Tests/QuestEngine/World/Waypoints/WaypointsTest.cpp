@@ -165,8 +165,16 @@ TEST_F(WaypointsTest, AligningTurnsEachPointTowardItsNeighbour) {
 }
 
 TEST_F(WaypointsTest, TheToolFindsItsRayCasterAndStepsItsSpacing) {
+    Write("Data/Ground.yaml", R"(
+assets:
+  Island: {TerrainGroupRaycaster: {_groupId: 3}}
+  Elsewhere: {TerrainGroupRaycaster: {_groupId: 4}}
+)");
     Open(R"(
 entities:
+  - name: Land
+    position: [100, 2, 100]
+    components: [{Terrain: {gridSize: 16, cellSize: 2, shape: Flat, groupId: 3}}]
   - name: Ground
     position: [0, -1, 0]
     components: [{BoxCollider: {size: [10, 1, 10]}}]
@@ -187,6 +195,13 @@ entities:
     ASSERT_TRUE(caster->Raycast({{0, 10, 0}, {0, -1, 0}}, hit, 100)) << "through the wall to the ground";
     EXPECT_NEAR(hit.point.y, -0.5f, 1e-4f);
     EXPECT_FALSE(caster->Raycast({{20, 10, 0}, {0, -1, 0}}, hit, 100));
+
+    const Engine::Ray down{{108, 50, 108}, {0, -1, 0}};
+    ASSERT_TRUE(
+        Asset<WaypointsSystemTool::TerrainGroupRaycaster>("Data/Ground/Island").Raycast(down, hit, 100));
+    EXPECT_NEAR(hit.distance, 50 - hit.point.y, 1e-3f);
+    EXPECT_FALSE(
+        Asset<WaypointsSystemTool::TerrainGroupRaycaster>("Data/Ground/Elsewhere").Raycast(down, hit, 100));
 
     tool.IncreaceValidDistance();
     tool.IncreaceValidDistance();
