@@ -15,9 +15,11 @@
 #include "QuestEngine/World/Health/RegisterHealthTypes.h"
 #include "QuestEngine/World/Herd/Navigation/RegisterHerdNavigationTypes.h"
 #include "QuestEngine/World/Level/RegisterLevelTypes.h"
+#include "QuestEngine/World/Map/RegisterMapTypes.h"
 #include "QuestEngine/World/Player/RegisterPlayerTypes.h"
 #include "QuestEngine/World/Records/RegisterRecordTypes.h"
 #include "QuestEngine/World/Stats/RegisterStatTypes.h"
+#include "QuestEngine/World/Waypoints/RegisterWaypointsTypes.h"
 
 namespace QuestEngine {
 
@@ -40,6 +42,8 @@ void RegisterQuestEngineTypes() {
     RegisterTutorialTypes();
     RegisterHerdNavigationTypes();
     RegisterSkinTypes();
+    WaypointsSystemTool::RegisterWaypointsTypes();
+    RegisterMapTypes();
 }
 
 }  // namespace QuestEngine

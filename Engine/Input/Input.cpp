@@ -143,6 +143,8 @@ void RegisterInputTypes() {
         names.emplace_back(name);
     for (int n = 1; n <= 12; ++n)
         names.push_back("F" + std::to_string(n));
+    for (const char* name : {"LeftControl", "KeypadPlus", "KeypadMinus"})
+        names.emplace_back(name);
     if (names.size() != keyCount) throw std::logic_error("the key names do not match KeyCode");
     std::vector<std::pair<std::string, int64_t>> values;
     for (size_t i = 0; i < names.size(); ++i)

@@ -14,7 +14,7 @@
 
 namespace Engine::InputDetail {
 
-constexpr size_t keyCount = static_cast<size_t>(KeyCode::F12) + 1;
+constexpr size_t keyCount = static_cast<size_t>(KeyCode::KeypadMinus) + 1;
 using Keys = std::bitset<keyCount>;
 
 struct Keyboard {

@@ -105,11 +105,19 @@ TEST_F(InputEventsTest, WhatThePlatformMakesUpFromTheOtherArrivesOnce) {
 TEST_F(InputEventsTest, EveryGameKeyArrivesByItsName) {
     using Engine::KeyCode;
     const std::pair<SDL_Keycode, KeyCode> keys[] = {
-        {SDLK_a, KeyCode::A},      {SDLK_e, KeyCode::E},
-        {SDLK_z, KeyCode::Z},      {SDLK_0, KeyCode::Alpha0},
-        {SDLK_9, KeyCode::Alpha9}, {SDLK_F1, KeyCode::F1},
-        {SDLK_F12, KeyCode::F12},  {SDLK_RSHIFT, KeyCode::RightShift},
-        {SDLK_TAB, KeyCode::Tab},  {SDLK_BACKSPACE, KeyCode::Backspace},
+        {SDLK_a, KeyCode::A},
+        {SDLK_e, KeyCode::E},
+        {SDLK_z, KeyCode::Z},
+        {SDLK_0, KeyCode::Alpha0},
+        {SDLK_9, KeyCode::Alpha9},
+        {SDLK_F1, KeyCode::F1},
+        {SDLK_F12, KeyCode::F12},
+        {SDLK_RSHIFT, KeyCode::RightShift},
+        {SDLK_TAB, KeyCode::Tab},
+        {SDLK_BACKSPACE, KeyCode::Backspace},
+        {SDLK_LCTRL, KeyCode::LeftControl},
+        {SDLK_KP_PLUS, KeyCode::KeypadPlus},
+        {SDLK_KP_MINUS, KeyCode::KeypadMinus},
     };
     Start();
     for (const auto& [platform, key] : keys) {

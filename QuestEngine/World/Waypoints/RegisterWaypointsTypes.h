@@ -1,0 +1,7 @@
+#pragma once
+
+namespace WaypointsSystemTool {
+
+void RegisterWaypointsTypes();
+
+}  // namespace WaypointsSystemTool
