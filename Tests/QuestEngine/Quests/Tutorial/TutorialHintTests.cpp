@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +13,7 @@
 #include "QuestEngine/Quests/Tutorial/TutorialController.h"
 #include "QuestEngine/Quests/Tutorial/TutorialEvents.h"
 #include "Tests/GameCore/Foundation/Events/Recorder.h"
-#include "Tests/Support/EngineTest.h"
+#include "Tests/QuestEngine/World/WorldTest.h"
 #include "Tests/Support/LogGuard.h"
 
 namespace Tests {
@@ -104,10 +103,9 @@ const char* hintScene = R"(entities:
         components: [{RectTransform: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}}]
 )";
 
-class TutorialHintTest : public EngineTest {
+class TutorialHintTest : public WorldTest {
 protected:
     TutorialHintTest() {
-        Recorder::Prepare();
         Write("Data/Tutorial.yaml", stepAssets);
         Write("Data/DebugLogSettings.yaml", "DebugLogSettings: {}");
         Write("Scenes/Main.yaml", hintScene);
@@ -115,15 +113,6 @@ protected:
         Engine::Interface::SetScreenSize({1920, 1080});
         Engine().LoadScene("Main");
         Frames(1);
-    }
-    Engine::Entity& At(const std::string& path) {
-        Engine::Entity* entity = Engine().ActiveScene().Find(path);
-        if (!entity) throw std::logic_error("no entity at " + path);
-        return *entity;
-    }
-    template <class T>
-    T& Get(const std::string& path) {
-        return *At(path).GetComponent<T>();
     }
     QuestEngine::Step& Step(const std::string& name) {
         return Engine().Assets().Load<QuestEngine::Step>("Data/Tutorial/" + name);
