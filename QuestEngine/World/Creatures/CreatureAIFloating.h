@@ -1,0 +1,61 @@
+#pragma once
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Types/Type.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Label.h"
+#include "GameCore/Services/Dispatchers/TickebleManager.h"
+
+namespace CreatureAI {
+
+class CreatureAISystem;
+
+/// A bar above a creature, on a world canvas of its own, shown for a while after each hit and
+/// turned to face the camera each frame it shows.
+class CreatureAIHealthBar : public Engine::Component, public ITickeble {
+public:
+    static void Describe(Engine::Type<CreatureAIHealthBar>& type);
+
+    void Woken() override;
+    void Enabled() override;
+    void Disabled() override;
+
+    TickebleManager* TickManager() const override { return TickebleManager::Instance(); }
+    void OnTick() override;
+
+    /// Shows the fraction of health left.
+    void Show(float fraction);
+    void Hide();
+
+private:
+    Engine::Ref<Engine::Graphic> _fill;
+    Engine::Ref<Engine::CanvasGroup> _group;
+    /// Seconds it stays after a hit.
+    float _showSeconds = 4;
+    float _hideAt = 0;
+};
+
+/// A number that rises from a hit creature, swells, then fades and goes back to its pool.
+class CreatureAICombatText : public Engine::Component, public ITickeble {
+public:
+    static void Describe(Engine::Type<CreatureAICombatText>& type);
+
+    void Enabled() override;
+    void Disabled() override;
+
+    TickebleManager* TickManager() const override { return TickebleManager::Instance(); }
+    void OnTick() override;
+
+    void Show(int amount, glm::vec3 position);
+
+private:
+    Engine::Ref<Engine::Label> _text;
+    Engine::Ref<Engine::CanvasGroup> _group;
+    float _seconds = 1.1f;
+    float _rise = 1.6f;
+    float _age = 0;
+    glm::vec3 _start{0};
+};
+
+}  // namespace CreatureAI
