@@ -11,7 +11,9 @@
 #include "QuestEngine/Quests/Tasks/RegisterTaskTypes.h"
 #include "QuestEngine/Quests/Tutorial/RegisterTutorialTypes.h"
 #include "QuestEngine/Quests/Utilities/WorldUtilities.h"
+#include "QuestEngine/World/Boats/RegisterBoatTypes.h"
 #include "QuestEngine/World/Damage/RegisterDamageTypes.h"
+#include "QuestEngine/World/Effects/RegisterEffectTypes.h"
 #include "QuestEngine/World/Health/RegisterHealthTypes.h"
 #include "QuestEngine/World/Herd/Navigation/RegisterHerdNavigationTypes.h"
 #include "QuestEngine/World/Level/RegisterLevelTypes.h"
@@ -44,6 +46,8 @@ void RegisterQuestEngineTypes() {
     RegisterSkinTypes();
     WaypointsSystemTool::RegisterWaypointsTypes();
     RegisterMapTypes();
+    RegisterBoatTypes();
+    RegisterEffectTypes();
 }
 
 }  // namespace QuestEngine
