@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "Engine/Animation/Animator.h"
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Entity.h"
 #include "Engine/Values/Math.h"
 #include "GameCore/Foundation/Utilities/Tools.h"
 #include "QuestEngine/World/Creatures/CreatureAICompanions.h"
-#include "QuestEngine/World/Creatures/CreatureAIFloating.h"
 #include "QuestEngine/World/Creatures/CreatureAISystem.h"
 
 namespace QuestEngine {
