@@ -1,31 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "Engine/Animals/Animal.h"
 #include "Engine/Animals/AnimalInput.h"
 #include "Engine/Core/Entity.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Runtime/Time.h"
-#include "Engine/Values/Math.h"
 #include "QuestEngine/World/Boats/Boat.h"
 #include "QuestEngine/World/Boats/HarborShipsManager.h"
-#include "Tests/QuestEngine/World/WorldTest.h"
-#include "Tests/Support/LogGuard.h"
+#include "Tests/QuestEngine/World/Boats/PoseTest.h"
 
 namespace Tests {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-class BoatTest : public WorldTest {
-protected:
-    glm::vec3 PositionOf(const std::string& path) { return At(path).GetTransform().Position(); }
-    glm::quat RotationOf(const std::string& path) { return At(path).GetTransform().Rotation(); }
-    static bool Same(glm::quat a, glm::quat b) { return std::abs(glm::dot(a, b)) > 0.9999f; }
-    static bool Near(glm::vec3 a, glm::vec3 b) { return glm::distance(a, b) < 1e-3f; }
-    LogGuard guard;
-};
+using BoatTest = PoseTest;
 
 TEST_F(BoatTest, TheShipWaitsAtTheBerthNearestThePlayerUntilCheckingStopsForGood) {
     Write("Data/Harbour.yaml", "assets:\n  Berths: {TransformRuntimeSet: {}}\n");

@@ -1,27 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "Engine/Animals/Animal.h"
 #include "Engine/Core/Entity.h"
 #include "Engine/Services/Ads/Advertising.h"
 #include "QuestEngine/Quests/Advertising/ADListener.h"
 #include "QuestEngine/World/Effects/Teleports.h"
-#include "Tests/QuestEngine/World/WorldTest.h"
-#include "Tests/Support/LogGuard.h"
+#include "Tests/QuestEngine/World/Boats/PoseTest.h"
 
 namespace Tests {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-class TeleportTest : public WorldTest {
-protected:
-    glm::vec3 PositionOf(const std::string& path) { return At(path).GetTransform().Position(); }
-    glm::quat RotationOf(const std::string& path) { return At(path).GetTransform().Rotation(); }
-    static bool Same(glm::quat a, glm::quat b) { return std::abs(glm::dot(a, b)) > 0.9999f; }
-    LogGuard guard;
-};
+using TeleportTest = PoseTest;
 
 TEST_F(TeleportTest, HomeComesAfterAWatchedAdvertisementWhoseReadinessIsToldAsItChanges) {
     Write("Engine/AdCard.yaml", "entity: {name: AdCard, components: [{Canvas: {}}]}\n");
