@@ -159,3 +159,90 @@ def fall(bones, length, lie_height, roll=84, neck=(25, -20, 0), head=(10, 0, -15
         return p
 
     return pose
+
+
+# ---------------------------------------------------------------------------------------------------
+# Attacks, each landing at its middle. `reach` scales how far the body travels (1 for a fox).
+
+
+def scaled(frames, reach):
+    return [(u, tuple(v * reach for v in value)) for u, value in frames]
+
+
+def bite(bones, length, reach, neck=30):
+    """Head back with the mouth open, then a snap forward and down that shuts at the middle."""
+    turns = {
+        "Neck": [(0, (0, 0, 0)), (0.3, (-15, 0, 0)), (0.5, (neck, 0, 0)), (0.7, (neck * 0.8, 0, 0)), (1, (0, 0, 0))],
+        "Head": [(0, (0, 0, 0)), (0.3, (-10, 0, 0)), (0.5, (10, 0, 0)), (1, (0, 0, 0))],
+        "Jaw": [(0, (0, 0, 0)), (0.3, (35, 0, 0)), (0.45, (35, 0, 0)), (0.52, (0, 0, 0)), (1, (0, 0, 0))],
+        "Spine": [(0, (0, 0, 0)), (0.3, (-4, 0, 0)), (0.5, (6, 0, 0)), (1, (0, 0, 0))],
+    }
+    places = {"Hips": scaled([(0, (0, 0, 0)), (0.3, (0, -0.02, -0.04)), (0.5, (0, -0.02, 0.08)), (1, (0, 0, 0))],
+                             reach)}
+    return key_clip(bones, length, turns, places)
+
+
+def shake(bones, length, reach):
+    """Jaws shut on the foe at the middle, then the head wrenches from side to side."""
+    turns = {
+        "Neck": [(0, (0, 0, 0)), (0.3, (-10, 0, 0)), (0.5, (28, 0, 0)), (0.6, (24, -25, 0)), (0.7, (24, 25, 0)),
+                 (0.8, (20, -20, 0)), (1, (0, 0, 0))],
+        "Head": [(0, (0, 0, 0)), (0.5, (8, 0, 0)), (0.6, (8, 0, 20)), (0.7, (8, 0, -20)), (0.8, (8, 0, 10)),
+                 (1, (0, 0, 0))],
+        "Jaw": [(0, (0, 0, 0)), (0.3, (40, 0, 0)), (0.44, (40, 0, 0)), (0.5, (0, 0, 0))],
+        "Spine": [(0, (0, 0, 0)), (0.5, (5, 0, 0)), (0.65, (3, -6, 0)), (0.75, (3, 6, 0)), (1, (0, 0, 0))],
+    }
+    places = {"Hips": scaled([(0, (0, 0, 0)), (0.35, (0, -0.03, -0.05)), (0.5, (0, -0.03, 0.1)),
+                              (0.8, (0, -0.02, 0.02)), (1, (0, 0, 0))], reach)}
+    return key_clip(bones, length, turns, places)
+
+
+def pounce(bones, length, reach):
+    """A hop up and forward that comes down on both front paws at the middle."""
+    turns = {
+        "Hips": [(0, (0, 0, 0)), (0.25, (-10, 0, 0)), (0.4, (-22, 0, 0)), (0.5, (12, 0, 0)), (0.75, (4, 0, 0)),
+                 (1, (0, 0, 0))],
+        "Neck": [(0, (0, 0, 0)), (0.25, (-10, 0, 0)), (0.5, (40, 0, 0)), (0.75, (25, 0, 0)), (1, (0, 0, 0))],
+        "Head": [(0, (0, 0, 0)), (0.5, (15, 0, 0)), (1, (0, 0, 0))],
+        "Tail": [(0, (0, 0, 0)), (0.4, (35, 0, 0)), (0.6, (15, 0, 0)), (1, (0, 0, 0))],
+    }
+    places = {"Hips": scaled([(0, (0, 0, 0)), (0.2, (0, -0.06, -0.03)), (0.4, (0, 0.12, 0.1)),
+                              (0.5, (0, -0.02, 0.12)), (0.75, (0, -0.02, 0.1)), (1, (0, 0, 0))], reach)}
+    front = scaled([(0, (0, 0)), (0.3, (0, 0)), (0.42, (0.1, 0.12)), (0.5, (0, 0.2)), (0.75, (0, 0.2)),
+                    (0.9, (0.04, 0.05)), (1, (0, 0))], reach)
+    back = scaled([(0, (0, 0)), (0.75, (0, 0)), (0.85, (0.04, 0.04)), (1, (0, 0))], reach)
+    feet = {"FrontLeftLeg": front, "FrontRightLeg": front, "BackLeftLeg": back, "BackRightLeg": back}
+    return key_clip(bones, length, turns, places, feet)
+
+
+def lunge(bones, length, reach, jaw=30):
+    """A crouch, then a spring forward with the mouth wide and a front paw reaching, and back."""
+    turns = {
+        "Spine": [(0, (0, 0, 0)), (0.3, (6, 0, 0)), (0.5, (-8, 0, 0)), (1, (0, 0, 0))],
+        "Neck": [(0, (0, 0, 0)), (0.3, (15, 0, 0)), (0.5, (-5, 0, 0)), (1, (0, 0, 0))],
+        "Jaw": [(0, (0, 0, 0)), (0.35, (jaw, 0, 0)), (0.5, (jaw / 3, 0, 0)), (0.6, (0, 0, 0))],
+        "Tail": [(0, (0, 0, 0)), (0.5, (25, 0, 0)), (1, (0, 0, 0))],
+    }
+    places = {"Hips": scaled([(0, (0, 0, 0)), (0.3, (0, -0.07, -0.05)), (0.5, (0, 0.02, 0.2)), (0.7, (0, 0, 0.15)),
+                              (1, (0, 0, 0))], reach)}
+    feet = {"FrontLeftLeg": scaled([(0, (0, 0)), (0.35, (0, 0)), (0.45, (0.08, 0.15)), (0.5, (0.02, 0.3)),
+                                    (0.7, (0, 0.25)), (1, (0, 0))], reach),
+            "FrontRightLeg": scaled([(0, (0, 0)), (0.4, (0, 0)), (0.5, (0.04, 0.18)), (0.7, (0, 0.2)),
+                                     (1, (0, 0))], reach)}
+    return key_clip(bones, length, turns, places, feet)
+
+
+def swipe(bones, length, reach, rear=12):
+    """Rears a little and lifts the right front paw high, then strikes it down and across at the middle."""
+    turns = {
+        "FrontRightLeg": [(0, (0, 0, 0)), (0.35, (-95, 0, -25)), (0.5, (-20, 0, 15)), (0.65, (-10, 0, 10)),
+                          (1, (0, 0, 0))],
+        "FrontRightShin": [(0, (0, 0, 0)), (0.35, (60, 0, 0)), (0.5, (5, 0, 0)), (1, (0, 0, 0))],
+        "Hips": [(0, (0, 0, 0)), (0.35, (-rear, 0, 0)), (0.5, (4, 0, 0)), (1, (0, 0, 0))],
+        "Spine": [(0, (0, 0, 0)), (0.35, (-4, -10, 6)), (0.5, (6, 12, -4)), (1, (0, 0, 0))],
+        "Neck": [(0, (0, 0, 0)), (0.35, (-10, 10, 0)), (0.5, (15, -10, 0)), (1, (0, 0, 0))],
+        "Jaw": [(0, (0, 0, 0)), (0.35, (25, 0, 0)), (0.6, (25, 0, 0)), (0.8, (0, 0, 0))],
+    }
+    places = {"Hips": scaled([(0, (0, 0, 0)), (0.35, (0, 0.02, -0.04)), (0.5, (0, -0.02, 0.06)), (1, (0, 0, 0))],
+                             reach)}
+    return key_clip(bones, length, turns, places)

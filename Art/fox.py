@@ -10,7 +10,7 @@ Attack3 (a lunge), Death. Each attack lands at its middle.
 
 import sys
 
-from beasts import fall, gait, idle, key_clip, legs, side, skeleton
+from beasts import bite, fall, gait, idle, legs, lunge, pounce, side, skeleton
 from lowpoly import Body, add, between, euler, output, rigid, write
 
 FUR = (0.91, 0.45, 0.16)
@@ -74,50 +74,13 @@ def build_body():
 WALK = {"BackLeftLeg": 0.0, "FrontLeftLeg": 0.25, "BackRightLeg": 0.5, "FrontRightLeg": 0.75}
 RUN = {"FrontLeftLeg": 0.0, "FrontRightLeg": 0.1, "BackLeftLeg": 0.5, "BackRightLeg": 0.6}
 
-# Head down, mouth open, snap shut at the middle, then back.
-BITE = {
-    "Neck": [(0, (0, 0, 0)), (0.3, (-15, 0, 0)), (0.5, (30, 0, 0)), (0.7, (25, 0, 0)), (1, (0, 0, 0))],
-    "Head": [(0, (0, 0, 0)), (0.3, (-10, 0, 0)), (0.5, (10, 0, 0)), (1, (0, 0, 0))],
-    "Jaw": [(0, (0, 0, 0)), (0.3, (35, 0, 0)), (0.45, (35, 0, 0)), (0.52, (0, 0, 0)), (1, (0, 0, 0))],
-    "Spine": [(0, (0, 0, 0)), (0.3, (-4, 0, 0)), (0.5, (6, 0, 0)), (1, (0, 0, 0))],
-}
-BITE_HIPS = {"Hips": [(0, (0, 0, 0)), (0.3, (0, -0.02, -0.04)), (0.5, (0, -0.02, 0.08)), (1, (0, 0, 0))]}
-
-# The mouse pounce: a hop up and forward, landing on both front paws at the middle.
-POUNCE = {
-    "Hips": [(0, (0, 0, 0)), (0.25, (-10, 0, 0)), (0.4, (-22, 0, 0)), (0.5, (12, 0, 0)), (0.75, (4, 0, 0)),
-             (1, (0, 0, 0))],
-    "Neck": [(0, (0, 0, 0)), (0.25, (-10, 0, 0)), (0.5, (40, 0, 0)), (0.75, (25, 0, 0)), (1, (0, 0, 0))],
-    "Head": [(0, (0, 0, 0)), (0.5, (15, 0, 0)), (1, (0, 0, 0))],
-    "Tail": [(0, (0, 0, 0)), (0.4, (35, 0, 0)), (0.6, (15, 0, 0)), (1, (0, 0, 0))],
-}
-POUNCE_HIPS = {"Hips": [(0, (0, 0, 0)), (0.2, (0, -0.06, -0.03)), (0.4, (0, 0.12, 0.1)), (0.5, (0, -0.02, 0.12)),
-                        (0.75, (0, -0.02, 0.1)), (1, (0, 0, 0))]}
-POUNCE_FEET = {leg: [(0, (0, 0)), (0.3, (0, 0)), (0.42, (0.1, 0.12)), (0.5, (0, 0.2)), (0.75, (0, 0.2)),
-                     (0.9, (0.04, 0.05)), (1, (0, 0))] for leg in ("FrontLeftLeg", "FrontRightLeg")}
-POUNCE_FEET.update({leg: [(0, (0, 0)), (0.75, (0, 0)), (0.85, (0.04, 0.04)), (1, (0, 0))]
-                    for leg in ("BackLeftLeg", "BackRightLeg")})
-
-# A lunge: crouch, spring forward with the mouth wide, a front paw reaching, and back.
-LUNGE = {
-    "Spine": [(0, (0, 0, 0)), (0.3, (6, 0, 0)), (0.5, (-8, 0, 0)), (1, (0, 0, 0))],
-    "Neck": [(0, (0, 0, 0)), (0.3, (15, 0, 0)), (0.5, (-5, 0, 0)), (1, (0, 0, 0))],
-    "Jaw": [(0, (0, 0, 0)), (0.35, (30, 0, 0)), (0.5, (10, 0, 0)), (0.6, (0, 0, 0))],
-    "Tail": [(0, (0, 0, 0)), (0.5, (25, 0, 0)), (1, (0, 0, 0))],
-}
-LUNGE_HIPS = {"Hips": [(0, (0, 0, 0)), (0.3, (0, -0.07, -0.05)), (0.5, (0, 0.02, 0.2)), (0.7, (0, 0, 0.15)),
-                       (1, (0, 0, 0))]}
-LUNGE_FEET = {"FrontLeftLeg": [(0, (0, 0)), (0.35, (0, 0)), (0.45, (0.08, 0.15)), (0.5, (0.02, 0.3)),
-                               (0.7, (0, 0.25)), (1, (0, 0))],
-              "FrontRightLeg": [(0, (0, 0)), (0.4, (0, 0)), (0.5, (0.04, 0.18)), (0.7, (0, 0.2)), (1, (0, 0))]}
-
 CLIPS = [
     ("Idle", 6.0, 10, idle(BONES, 6.0, tail=(-5, 0, 0), crouch=0.005), []),
     ("Walk", 0.8, 25, gait(BONES, 1.0, 0.8, WALK, 0.62, 0.05, 0.012, 0.006, nod=3, tail=(0, 0, 0)), []),
     ("Run", 0.4, 40, gait(BONES, 4.5, 0.4, RUN, 0.32, 0.08, 0.03, -0.03, pitch=6, nod=4, tail=(25, 0, 0)), []),
-    ("Attack1", 0.8, 30, key_clip(BONES, 0.8, BITE, BITE_HIPS), []),
-    ("Attack2", 1.1, 30, key_clip(BONES, 1.1, POUNCE, POUNCE_HIPS, POUNCE_FEET), []),
-    ("Attack3", 1.0, 30, key_clip(BONES, 1.0, LUNGE, LUNGE_HIPS, LUNGE_FEET), []),
+    ("Attack1", 0.8, 30, bite(BONES, 0.8, 1.0), []),
+    ("Attack2", 1.1, 30, pounce(BONES, 1.1, 1.0), []),
+    ("Attack3", 1.0, 30, lunge(BONES, 1.0, 1.0), []),
     ("Death", 1.4, 20, fall(BONES, 1.4, 0.11), []),
 ]
 
