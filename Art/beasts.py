@@ -113,12 +113,16 @@ def idle(bones, length, breath=0.006, look=20, crouch=0.0, tail=(0, 0, 0), tail_
 def gait(bones, speed, period, phases, duty, lift, crouch, bob, pitch=0.0, nod=0.0, tail=(0, 0, 0),
          tail_swing=8, back_knee=-1, extra=None):
     """Stepping at `speed` m/s: `phases` {thigh: phase}. The hips sink by `crouch` and bob twice a
-    cycle, or once with a negative `bob` (a gallop's bound); the chest pitches and the head nods."""
+    cycle, or once with a negative `bob` (a gallop's bound), or as `bob(u)` says over the cycle (a
+    hop); the chest pitches and the head nods."""
     legs_out = [(thigh, shin, phases[thigh], knees(back_knee)[thigh]) for thigh, shin in LEGS]
 
     def trunk(t):
         w = 2 * math.pi * t / period
-        lift_y = abs(bob) * (math.cos(2 * w) if bob > 0 else math.cos(w))
+        if callable(bob):
+            lift_y = bob(t / period % 1.0)
+        else:
+            lift_y = abs(bob) * (math.cos(2 * w) if bob > 0 else math.cos(w))
         p = {
             "Hips@": add(bones.offset("Hips"), (0, lift_y - crouch, 0)),
             "Hips": euler(x=pitch * math.sin(w)),
