@@ -111,7 +111,7 @@ CLIPS = [
     ("Idle", 6.0, 15, idle(BONES, 6.0, breath=0.003, look=25, crouch=0.01, tail_wag=10, extra=ears(twitch)), []),
     ("Walk", 0.4, 30, gait(BONES, 0.8, 0.4, HOP, 0.3, 0.03, 0.02, hop(0.035, 0.3, 0.85), pitch=4, nod=3,
                            extra=ears(twitch, 15)), []),
-    ("Run", 0.3, 40, gait(BONES, 3.5, 0.3, HOP, 0.15, 0.04, 0.04, hop(0.07, 0.15, 0.85), pitch=8, nod=4,
+    ("Run", 0.3, 80, gait(BONES, 3.5, 0.3, HOP, 0.15, 0.04, 0.04, hop(0.07, 0.15, 0.85), pitch=8, nod=4,
                           extra=ears(lambda t, x: 0.0, 45)), []),
     ("Attack1", 0.6, 30, bite(BONES, 0.6, 0.3, neck=25), []),
     ("Attack2", 1.2, 30, key_clip(BONES, 1.2, BOX, {"Hips": BOX_HIPS}), []),
