@@ -29,10 +29,10 @@ BONES = skeleton(hips=(0.90, -0.45), spine=(0.96, 0.32), neck=(1.08, 0.56), head
 def build_body():
     body = Body()
     trunk = between("Hips", "Spine", -0.45, 0.25)
-    body.blob((0, 1.0, -0.08), (0.43, 0.42, 0.72), FUR, trunk, detail=1, lumpy=0.05, seed=1)
+    body.blob((0, 0.98, -0.08), (0.46, 0.46, 0.74), FUR, trunk, detail=1, lumpy=0.05, seed=1)
     body.blob((0, 1.18, 0.30), (0.4, 0.4, 0.38), FUR, rigid("Spine"), detail=1, lumpy=0.05, seed=2)  # the hump
     body.blob((0, 0.98, -0.52), (0.36, 0.36, 0.3), FUR, rigid("Hips"), detail=1, lumpy=0.05, seed=3)
-    body.blob((0, 0.76, 0.0), (0.3, 0.16, 0.5), FUR_SHADE, trunk, detail=0, lumpy=0.05, seed=4)
+    body.blob((0, 0.66, 0.0), (0.32, 0.18, 0.52), FUR_SHADE, trunk, detail=0, lumpy=0.05, seed=4)
     body.blob((0, 0.82, -0.82), (0.08, 0.08, 0.06), FUR_SHADE, rigid("Tail"), detail=0, seed=5)
 
     neck = rigid("Neck")
@@ -53,9 +53,9 @@ def build_body():
         body.blob((x * 0.18, 1.365, 0.768), (0.05, 0.05, 0.02), EAR_INSIDE, head, detail=0, seed=13)
 
     for x in (-1, 1):
-        body.blob((x * 0.24, 0.84, -0.5), (0.16, 0.24, 0.22), FUR, rigid(f"Back{side(x)}Leg"), detail=0, seed=14)
-        body.blob((x * 0.24, 0.84, 0.4), (0.15, 0.22, 0.18), FUR, rigid(f"Front{side(x)}Leg"), detail=0, seed=15)
-    legs(body, BONES, FUR, FUR, FUR_SHADE, (0.15, 0.12, 0.11), (0.12, 0.07, 0.14), seed=20, claws=CLAW)
+        body.blob((x * 0.24, 0.84, -0.5), (0.19, 0.3, 0.26), FUR, rigid(f"Back{side(x)}Leg"), detail=0, seed=14)
+        body.blob((x * 0.24, 0.84, 0.4), (0.17, 0.27, 0.2), FUR, rigid(f"Front{side(x)}Leg"), detail=0, seed=15)
+    legs(body, BONES, FUR, FUR, FUR_SHADE, (0.17, 0.14, 0.13), (0.13, 0.07, 0.15), seed=20, claws=CLAW)
     return body
 
 
