@@ -89,7 +89,7 @@ def wing(side, spread, flap, fold=0.0):
     return quat_mul(euler(z=x * flap), out)
 
 
-def rested(p, t=0.0, ruffle=0.0):
+def rested(p, ruffle=0.0):
     for side in ("Left", "Right"):
         p[f"Wing{side}"] = wing(side, 6 * ruffle, 12 * ruffle)
     return p
@@ -109,7 +109,7 @@ def idle(t):
         "Head": euler(x=5 * math.sin(2 * math.pi * t / 1.5), z=-look * 0.3),
         "Tail": euler(x=4 * ruffle + 2 * b),
     }
-    rested(p, t, ruffle)
+    rested(p, ruffle)
     return planted(p)
 
 

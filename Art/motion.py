@@ -26,20 +26,6 @@ def keys(u, frames):
     return frames[-1][1]
 
 
-def keyed(length, turns, places=None, rest=None):
-    """A clip of key frames at fractions of its `length`: `turns` maps a joint to [(u, (x, y, z) in
-    degrees)], `places` maps a joint to [(u, offset from its rest place)] and needs `rest`."""
-
-    def pose(t):
-        u = t / length
-        p = {joint: euler(*keys(u, frames)) for joint, frames in turns.items()}
-        for joint, frames in (places or {}).items():
-            p[joint + "@"] = add(rest[joint], keys(u, frames))
-        return p
-
-    return pose
-
-
 def conjugate(q):
     return (-q[0], -q[1], -q[2], q[3])
 

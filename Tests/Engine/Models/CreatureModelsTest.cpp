@@ -183,7 +183,8 @@ TEST_F(CreatureModelsTest, TheShipRocksAndThePierStandsStill) {
         EXPECT_EQ(data->clips.size(), h.clips);
         float back = 1e9f, front = -1e9f;
         for (glm::vec3 p : MeshOf(thing).positions) {
-            if (p.y < 0.5f || std::abs(p.x) < 0.2f) continue;  // the sides, not the bowsprit on the middle line
+            // The sides above the water, not the bowsprit on the middle line.
+            if (p.y < 0.5f || std::abs(p.x) < 0.2f) continue;
             back = std::min(back, p.z);
             front = std::max(front, p.z);
         }
