@@ -2,9 +2,9 @@
 """Builds the harbours' models in Resources/Models:
 
 - Ship.glb: a small wooden sailing ship, 9 m from stern to bow (10.6 m with the bowsprit), 3 m
-  across, bow to +z. y = 0 is the waterline; the flat deck stands 1 m above it, 6 m long and 2.6 m
-  across between the rails, clear but for the mast at z = 0.6. One clip, Idle: a gentle rocking of
-  the mesh's node, 12 s around.
+  across, bow to +z. y = 0 is the waterline; the flat deck is 1 m above it, from z = -4.35 to 4.2
+  and 2.9 m across at its widest, with bulwarks of 0.35 to 0.75 m around it, clear but for the mast
+  at z = 0.6. One clip, Idle: a gentle rocking of the mesh's node, 12 s around.
 - Pier.glb: a wooden pier 12 m long and 2.6 m wide on piles, from the shore at z = 0 out to z = 12;
   y = 0 is the water, the deck's top is at 1 m, level with the ship's. No clips.
 
@@ -76,7 +76,7 @@ def hull(body):
     # The keel along the bottom and up the bow.
     for a, b in zip(STATIONS, STATIONS[1:]):
         body.box(((0, -a[2] - 0.06, (a[0] + b[0]) / 2)), (0.14, 0.14, b[0] - a[0] + 0.05), KEEL, still)
-    body.box((0, 0.9, 4.62), (0.14, 1.8, 0.14), KEEL, still, turn=euler(x=-12))
+    body.tube((0, -0.3, 4.4), (0, 1.85, 4.68), 0.09, 0.08, KEEL, still, sides=4)  # the stem
 
 
 def edge_at(z, side):
