@@ -56,13 +56,13 @@ def build_body():
         body.blob(eye, (0.008, 0.012, 0.012), EYE_RING, head, detail=1, seed=5)
         body.blob(add(eye, (x * 0.004, 0.0, 0.003)), (0.006, 0.007, 0.007), EYE, head, detail=0, seed=6)
 
-    # Folded wings along the sides, their long feathers crossing over the tail.
+    # Folded wings: flat fans along the sides, their long feathers crossing over the tail.
     for x, joint in ((-1, "WingLeft"), (1, "WingRight")):
         wing = rigid(joint)
-        body.blob((x * 0.062, 0.185, -0.03), (0.018, 0.05, 0.1), SHEEN, wing, detail=1, lumpy=0.04, seed=7,
-                  turn=euler(x=-18))
-        body.slab([(x * 0.06, 0.2, 0.02), (x * 0.062, 0.16, -0.1), (x * 0.04, 0.14, -0.2), (x * 0.05, 0.18, -0.1)],
-                  0.012, FEATHER, wing)
+        side = lambda outline, dx: [(x * (0.064 + dx), y, z) for y, z in outline]
+        body.slab(side([(0.215, 0.05), (0.205, -0.05), (0.16, -0.16), (0.13, -0.08), (0.14, 0.03)], 0.0), 0.016,
+                  SHEEN, wing)
+        body.slab(side([(0.19, -0.04), (0.175, -0.14), (0.13, -0.24), (0.13, -0.1)], 0.006), 0.012, FEATHER, wing)
 
     tail = rigid("Tail")
     body.slab([(0, 0.16, -0.08), (-0.035, 0.12, -0.2), (0, 0.11, -0.23), (0.035, 0.12, -0.2)], 0.014, FEATHER, tail)
@@ -82,11 +82,11 @@ def build_body():
 # Clips.
 
 
-def wing(side, spread, flap, fold=0.0):
-    """A wing turned out from the body by `spread` degrees, then flapped up by `flap`."""
+def wing(side, spread, flap):
+    """A wing laid flat and turned out from the body by `spread` degrees, then flapped up by `flap`."""
     x = -1 if side == "Left" else 1
-    out = euler(y=-x * spread, x=-fold)
-    return quat_mul(euler(z=x * flap), out)
+    lay = euler(z=x * 80 * min(1.0, spread / 60))
+    return quat_mul(euler(z=x * flap), quat_mul(euler(y=-x * spread), lay))
 
 
 def rested(p, ruffle=0.0):
@@ -217,8 +217,8 @@ def death(t):
         "RightLeg": euler(x=-10 * k, z=20 * k),
         "RightShin": euler(x=-50 * k),
     }
-    p["WingLeft"] = wing("Left", 20 * k, -10 * k)
-    p["WingRight"] = wing("Right", 70 * k, 30 * k)
+    p["WingLeft"] = wing("Left", 10 * k, 0)
+    p["WingRight"] = wing("Right", 35 * k, -25 * k)
     return p
 
 
