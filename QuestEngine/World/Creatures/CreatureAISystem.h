@@ -207,6 +207,10 @@ private:
     float _maxWait = 6;
     float _walkSpeed = 1.5f;
     float _runSpeed = 4;
+    /// Metres a second that the Walk and Run clips cover at their own speed: the clips play faster
+    /// or slower so that the feet keep pace with the ground.
+    float _walkClipSpeed = 1.2f;
+    float _runClipSpeed = 4;
     int _startingHealth = 20;
     std::vector<int> _attackDamages{2, 3, 5};
     float _attackDistance = 1.6f;
