@@ -408,13 +408,16 @@ entities:
     components:
       - BoxCollider: {size: [1, 1, 2]}
       - Rigidbody: {isKinematic: true}
-      - PathMover: {points: [/Route/A, /Route/B, /Route/C], duration: 1}
+      - PathMover: {points: [/Route/A, /Route/B, /Route/C], duration: 1, turnSeconds: 0.5}
 )");
     auto& mover = Get<Engine::PathMover>("/Ship");
     int arrivals = 0;
     mover.OnComplete().AddListener(nullptr, [&] { ++arrivals; });
     const auto where = [&] { return At("/Ship").GetTransform().Position(); };
     mover.Play();
+    Steps(26);
+    EXPECT_LT(glm::distance(where(), glm::vec3(8.5, 0, 0.5)), 1e-3f) << "it turns where it stands first";
+    EXPECT_LT(At("/Ship").GetTransform().Forward().x, -0.9f) << "to face C and the way beyond";
     Steps(25);
     EXPECT_TRUE(mover.IsMoving());
     mover.Play();  // on its way already: nothing changes
@@ -423,7 +426,7 @@ entities:
     EXPECT_EQ(arrivals, 1);
     EXPECT_LT(glm::distance(where(), glm::vec3(0, 0, 0)), 1e-3f);
     mover.Play();
-    Steps(60);
+    Steps(90);
     EXPECT_EQ(arrivals, 2);
     EXPECT_LT(glm::distance(where(), glm::vec3(8, 0, 0)), 1e-3f) << "and back again";
 }
