@@ -21,7 +21,6 @@ namespace CreatureAI {
 //   EnableAI(), DisableAI()               the creature as a whole
 //   SetWaypoints(holder), Warp(point)     a way from a holder's children; a jump onto the mesh
 //   SetDestination(position), Kill()
-//   RemoveBody()                          the delayed end of a death
 
 namespace {
 constexpr float warpReach = 10;
@@ -98,7 +97,6 @@ void CreatureAISystem::Describe(Engine::Type<CreatureAISystem>& type) {
         .Operation("SetDestination", &Self::SetDestination)
         .Operation("Kill", &Self::Kill)
         .Operation("OnAttackHit", &Self::OnAttackHit)
-        .Operation("RemoveBody", &Self::RemoveBody)
         .Property("DisplayName", &Self::DisplayName, &Self::SetDisplayName)
         .Property("IsDead", &Self::IsDead)
         .Property("CurrentHealth", &Self::CurrentHealth);
@@ -138,7 +136,10 @@ void CreatureAISystem::SetUp() {
 }
 
 void CreatureAISystem::Enabled() {
-    if (_removed) Revive();
+    if (_removed)
+        Revive();
+    else if (_isDead)
+        StartBodyRemoval();  // its removal may have been stopped with its routines
     if (TickebleManager* manager = TickManager()) manager->Add(this);
 }
 
@@ -221,8 +222,14 @@ void CreatureAISystem::AdvanceWaypoint() {
 }
 
 void CreatureAISystem::TestPath(glm::vec3 destination) {
-    // Off the mesh a path cannot be asked for; the frame step puts the creature back first.
-    if (!_agent || !_agent->IsOnNavMesh()) return;
+    if (!_agent) return;
+    // Off the mesh no path can be asked for (a scene's mesh is made after its creatures wake): the
+    // test waits until the agent stands on one.
+    if (!_agent->IsOnNavMesh()) {
+        _untestedPath = destination;
+        return;
+    }
+    _untestedPath.reset();
     Engine::NavMeshPath path;
     _agent->CalculatePath(destination, path);
     if (path.status == Engine::NavMeshPathStatus::PathComplete) return;
@@ -287,6 +294,7 @@ void CreatureAISystem::OnTick() {
     }
     _stepSeconds = _lastTick > 0 ? now - _lastTick : Engine::Time::DeltaTime();
     _lastTick = now;
+    if (_untestedPath) TestPath(*_untestedPath);
 
     const bool agentOn = _agent && _agent->IsEnabled();
     const bool notCombat = agentOn && _combatState == CombatState::NotActive && !_deathDelay;
@@ -396,7 +404,14 @@ void CreatureAISystem::Die() {
     }
     Play(_deathSound.Get());
     if (_healthBar) _healthBar->Hide();
-    Invoke("RemoveBody", _corpseSeconds);
+    StartBodyRemoval();
+}
+
+void CreatureAISystem::StartBodyRemoval() {
+    StopRoutine(_bodyRemoval);
+    // A routine, so that stopping the creature's routines stops it too.
+    if (GetEntity().ActiveInHierarchy())
+        _bodyRemoval = GameCore::Tools::DelayAction(*this, _corpseSeconds, [this] { RemoveBody(); });
 }
 
 void CreatureAISystem::RemoveBody() {

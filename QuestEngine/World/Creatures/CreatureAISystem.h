@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Flow/Routine.h"
 #include "Engine/Loading/Template.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Types/Type.h"
@@ -191,6 +193,8 @@ private:
     void Play(Engine::AudioClip* clip);
     void GoTo(glm::vec3 point, float speed);
     float FacingAngle(glm::vec3 point) const;
+    /// Takes the body away after a while.
+    void StartBodyRemoval();
     void RemoveBody();
     /// A creature that comes back after its body was taken away comes back whole.
     void Revive();
@@ -259,6 +263,8 @@ private:
     int _waypointIndex = 0;
     int _previousWaypointIndex = 0;
     glm::vec3 _destination{0};
+    /// A destination whose path could not be tested yet.
+    std::optional<glm::vec3> _untestedPath;
     glm::vec3 _home{0};
     int _currentHealth = 20;
     bool _isDead = false;
@@ -269,6 +275,7 @@ private:
     bool _isAttacking = false;
     bool _deathDelay = false;
     bool _removed = false;
+    Engine::RoutineHandle _bodyRemoval;
     bool _fleeing = false;
     float _waitLeft = 0;
     float _attackReadyAt = 0;

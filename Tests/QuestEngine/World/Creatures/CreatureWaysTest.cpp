@@ -123,6 +123,19 @@ TEST_F(CreatureWaysTest, AnUnreachablePointStopsTheWalkerAndOnlyAPartialPathIsRe
     EXPECT_EQ(ai.Wander(), CreatureAI::WanderType::Stationary);
 }
 
+TEST_F(CreatureWaysTest, TheFirstDestinationIsTestedOnceTheCreatureStandsOnTheMeshMadeAfterItWoke) {
+    OpenField(Creature("Stranded", {100, 0, 100}, "_wanderType: Destination"));
+    CreatureAI::CreatureAISystem& ai = AI("/Stranded");
+    int unreachable = 0;
+    ai.OnWaypointNotReachable().AddListener(nullptr, [&] { ++unreachable; });
+    {
+        ExpectLogError error("cannot reach");
+        Frames(3);
+    }
+    EXPECT_EQ(unreachable, 1) << "its destination lies on the other field";
+    EXPECT_EQ(ai.Wander(), CreatureAI::WanderType::Stationary);
+}
+
 TEST_F(CreatureWaysTest, WaysFromTransformsAreFreshListsAndWarpFindsOnlyNearMesh) {
     OpenField(Creature("Walker", {-6, 0, -6}) + R"(
   - name: Holder
