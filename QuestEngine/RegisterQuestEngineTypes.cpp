@@ -11,6 +11,7 @@
 #include "QuestEngine/Quests/Tasks/RegisterTaskTypes.h"
 #include "QuestEngine/Quests/Tutorial/RegisterTutorialTypes.h"
 #include "QuestEngine/Quests/Utilities/WorldUtilities.h"
+#include "QuestEngine/World/Combat/RegisterCombatTypes.h"
 #include "QuestEngine/World/Damage/RegisterDamageTypes.h"
 #include "QuestEngine/World/Health/RegisterHealthTypes.h"
 #include "QuestEngine/World/Herd/Navigation/RegisterHerdNavigationTypes.h"
@@ -32,6 +33,7 @@ void RegisterQuestEngineTypes() {
     RegisterStatTypes();
     RegisterLevelTypes();
     RegisterDamageTypes();
+    RegisterCombatTypes();
     RegisterHealthTypes();
     RegisterTaskTypes();
     RegisterRequirementTypes();
