@@ -18,6 +18,7 @@
 #include "QuestEngine/World/Herd/Navigation/RegisterHerdNavigationTypes.h"
 #include "QuestEngine/World/Level/RegisterLevelTypes.h"
 #include "QuestEngine/World/Map/RegisterMapTypes.h"
+#include "QuestEngine/World/NPC/RegisterNPCTypes.h"
 #include "QuestEngine/World/Player/RegisterPlayerTypes.h"
 #include "QuestEngine/World/Records/RegisterRecordTypes.h"
 #include "QuestEngine/World/Stats/RegisterStatTypes.h"
@@ -36,6 +37,7 @@ void RegisterQuestEngineTypes() {
     RegisterDamageTypes();
     CreatureAI::RegisterCreatureTypes();
     RegisterCombatTypes();
+    RegisterNPCTypes();
     RegisterHealthTypes();
     RegisterTaskTypes();
     RegisterRequirementTypes();
