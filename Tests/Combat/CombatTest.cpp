@@ -20,7 +20,8 @@ void CombatLog::Describe(Engine::Type<CombatLog>& type) {
         .Operation("Chose", &CombatLog::Chose)
         .Operation("Dropped", &CombatLog::Dropped)
         .Operation("Hit", &CombatLog::Hit)
-        .Operation("Say", &CombatLog::Say);
+        .Operation("Say", &CombatLog::Say)
+        .Operation("Air", &CombatLog::Air);
 }
 
 std::vector<std::string>& CombatLog::Lines() {
@@ -36,7 +37,7 @@ void DamageProbe::GetDamage(QuestEngine::DamageSystem::DamageValues* hit) {
     CombatLog::Lines().push_back("took " + HitText(*hit));
 }
 
-CombatTest::CombatTest() {
+void CombatLog::Prepare() {
     static const bool registered = [] {
         Engine::Register<CombatLog>("Tests.CombatLog");
         Engine::Register<DamageProbe>("Tests.DamageProbe");
@@ -44,17 +45,17 @@ CombatTest::CombatTest() {
         return true;
     }();
     (void)registered;
-    CombatLog::Lines().clear();
+    Lines().clear();
 }
 
-Texts CombatTest::TakeLines() {
+Texts TakeLines() {
     Texts taken;
     taken.swap(CombatLog::Lines());
     return taken;
 }
 
-void CombatTest::Place(const std::string& path, glm::vec3 position) {
-    At(path).GetTransform().SetPosition(position);
+void Place(Engine::Entity& entity, glm::vec3 position) {
+    entity.GetTransform().SetPosition(position);
     Engine::Physics::SyncTransforms();
 }
 

@@ -20,6 +20,8 @@ class CombatLog : public Engine::Component {
 public:
     static void Describe(Engine::Type<CombatLog>& type);
     static std::vector<std::string>& Lines();
+    /// Registers the log and the probes below once; clears the journal.
+    static void Prepare();
 
     void Found(Engine::Entity* entity) { Note("found", entity); }
     void Lost(Engine::Entity* entity) { Note("lost", entity); }
@@ -27,6 +29,7 @@ public:
     void Dropped(Engine::Transform* target) { Note("dropped", target ? &target->GetEntity() : nullptr); }
     void Hit(QuestEngine::DamageSystem::DamageValues* hit);
     void Say(std::string text) { Lines().push_back(std::move(text)); }
+    void Air(bool inAir) { Lines().push_back(inAir ? "air true" : "air false"); }
 
 private:
     static void Note(const std::string& what, const Engine::Entity* entity) {
@@ -48,14 +51,17 @@ public:
     bool CanAttack(Engine::Entity* target) override { return target->Tag() != "Friend"; }
 };
 
+/// The lines of the combat log written since the last call.
+Texts TakeLines();
+/// Moves an entity and the physics world's view of its colliders at once.
+void Place(Engine::Entity& entity, glm::vec3 position);
+
 /// An engine on a scene of the test's, with the combat log cleared and its probes registered.
 class CombatTest : public WorldTest {
 protected:
-    CombatTest();
-    /// The lines written since the last call.
-    Texts TakeLines();
+    CombatTest() { CombatLog::Prepare(); }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
-    void Place(const std::string& path, glm::vec3 position);
+    void Place(const std::string& path, glm::vec3 position) { Tests::Place(At(path), position); }
 
     LogGuard guard;
 };
