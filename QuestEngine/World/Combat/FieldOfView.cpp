@@ -21,7 +21,7 @@ bool Holds(const Targets& targets, const Engine::Transform* target) {
 }
 }  // namespace
 
-// Data may call: RemoveTarget(entity), RemoveTarget(transform), FindVisibleTargets().
+// Data may call: RemoveTarget(entity), RemoveTarget(transform).
 void FieldOfView::Describe(Engine::Type<FieldOfView>& type) {
     type.Field("_detectionRate", &FieldOfView::_detectionRate)
         .Field("_viewRadius", &FieldOfView::_viewRadius)
@@ -34,8 +34,7 @@ void FieldOfView::Describe(Engine::Type<FieldOfView>& type) {
         .Field("_visibleTargets", &FieldOfView::_visibleTargets)
         .Field("_targetsFromRemove", &FieldOfView::_targetsFromRemove)
         .Operation("RemoveTarget", static_cast<DropEntity>(&FieldOfView::RemoveTarget))
-        .Operation("RemoveTarget", static_cast<DropTransform>(&FieldOfView::RemoveTarget))
-        .Operation("FindVisibleTargets", &FieldOfView::FindVisibleTargets);
+        .Operation("RemoveTarget", static_cast<DropTransform>(&FieldOfView::RemoveTarget));
 }
 
 void FieldOfView::FirstFrame() {

@@ -25,13 +25,13 @@ public:
     /// Drops a target in sight at once, as if it had left sight.
     void RemoveTarget(Engine::Entity* target);
     void RemoveTarget(Engine::Transform* target);
-    /// One look round.
-    void FindVisibleTargets();
 
     const std::vector<Engine::Ref<Engine::Transform>>& VisibleTargets() const { return _visibleTargets; }
 
 private:
     Engine::Routine Look(float rate);
+    /// One look round.
+    void FindVisibleTargets();
     bool Hidden(Engine::Transform& target, glm::vec3 direction, float distance) const;
     void LeaveSight(Engine::Ref<Engine::Transform> target);
 

@@ -10,8 +10,8 @@ using EnterTransform = void (TargetSelector::*)(Engine::Transform*);
 using EnterEntity = void (TargetSelector::*)(Engine::Entity*);
 }  // namespace
 
-// Data may call: OnTargetEnter, AddTarget and OnTargetExit, RemoveTarget, each with a transform (the
-// last two also with an entity); read the property Target.
+// Data may call: OnTargetEnter(transform), OnTargetExit(transform), AddTarget and RemoveTarget (a
+// transform or an entity).
 void TargetSelector::Describe(Engine::Type<TargetSelector>& type) {
     type.Field("_strategy", &TargetSelector::_strategy)
         .Field("_OnTargetFound", &TargetSelector::_OnTargetFound)
@@ -22,8 +22,7 @@ void TargetSelector::Describe(Engine::Type<TargetSelector>& type) {
         .Operation("AddTarget", static_cast<EnterTransform>(&TargetSelector::AddTarget))
         .Operation("AddTarget", static_cast<EnterEntity>(&TargetSelector::AddTarget))
         .Operation("RemoveTarget", static_cast<EnterTransform>(&TargetSelector::RemoveTarget))
-        .Operation("RemoveTarget", static_cast<EnterEntity>(&TargetSelector::RemoveTarget))
-        .Property("Target", &TargetSelector::Target);
+        .Operation("RemoveTarget", static_cast<EnterEntity>(&TargetSelector::RemoveTarget));
 }
 
 void TargetSelector::Disabled() {

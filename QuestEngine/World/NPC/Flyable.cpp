@@ -13,7 +13,7 @@ namespace {
 constexpr float secondsWithoutAI = 10;
 }  // namespace
 
-// Data may call: Push(point), OnDownGround(); read the property Flying.
+// Data may call: Push(point), OnDownGround().
 void Flyable::Describe(Engine::Type<Flyable>& type) {
     type.Field("forceMultiplayer", &Flyable::forceMultiplayer)
         .Field("heigthForce", &Flyable::heigthForce)
@@ -23,8 +23,7 @@ void Flyable::Describe(Engine::Type<Flyable>& type) {
         .Field("_onAir", &Flyable::_onAir)
         .Field("flying", &Flyable::flying)
         .Operation("Push", &Flyable::Push)
-        .Operation("OnDownGround", &Flyable::OnDownGround)
-        .Property("Flying", &Flyable::Flying);
+        .Operation("OnDownGround", &Flyable::OnDownGround);
 }
 
 void Flyable::Validated() {
