@@ -1,7 +1,6 @@
 #include "QuestEngine/World/NPC/AgressionByPplayerStats.h"
 
 #include "Engine/Core/Entity.h"
-#include "QuestEngine/World/Creatures/CreatureAICompanions.h"
 #include "QuestEngine/World/Creatures/CreatureAISystem.h"
 
 namespace QuestEngine {

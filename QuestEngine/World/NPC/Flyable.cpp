@@ -4,7 +4,6 @@
 #include "Engine/Values/Math.h"
 #include "GameCore/Foundation/Utilities/Tools.h"
 #include "GameCore/Foundation/Variables/SavableVariable.h"
-#include "QuestEngine/World/Creatures/CreatureAICompanions.h"
 #include "QuestEngine/World/Creatures/CreatureAISystem.h"
 
 namespace QuestEngine {
