@@ -12,6 +12,7 @@
 #include "QuestEngine/Quests/Tutorial/RegisterTutorialTypes.h"
 #include "QuestEngine/Quests/Utilities/WorldUtilities.h"
 #include "QuestEngine/World/Boats/RegisterBoatTypes.h"
+#include "QuestEngine/World/Combat/RegisterCombatTypes.h"
 #include "QuestEngine/World/Creatures/RegisterCreatureTypes.h"
 #include "QuestEngine/World/Damage/RegisterDamageTypes.h"
 #include "QuestEngine/World/Effects/RegisterEffectTypes.h"
@@ -19,6 +20,7 @@
 #include "QuestEngine/World/Herd/Navigation/RegisterHerdNavigationTypes.h"
 #include "QuestEngine/World/Level/RegisterLevelTypes.h"
 #include "QuestEngine/World/Map/RegisterMapTypes.h"
+#include "QuestEngine/World/NPC/RegisterNPCTypes.h"
 #include "QuestEngine/World/Player/RegisterPlayerTypes.h"
 #include "QuestEngine/World/Records/RegisterRecordTypes.h"
 #include "QuestEngine/World/Stats/RegisterStatTypes.h"
@@ -36,6 +38,8 @@ void RegisterQuestEngineTypes() {
     RegisterLevelTypes();
     RegisterDamageTypes();
     CreatureAI::RegisterCreatureTypes();
+    RegisterCombatTypes();
+    RegisterNPCTypes();
     RegisterHealthTypes();
     RegisterTaskTypes();
     RegisterRequirementTypes();
