@@ -8,6 +8,7 @@
 #include "QuestEngine/Quests/Screens/RegisterScreenTypes.h"
 #include "QuestEngine/Quests/Shop/RegisterShopTypes.h"
 #include "QuestEngine/Quests/Skins/RegisterSkinTypes.h"
+#include "QuestEngine/Quests/TaskHelpers/RegisterTaskHelperTypes.h"
 #include "QuestEngine/Quests/Tasks/RegisterTaskTypes.h"
 #include "QuestEngine/Quests/Tutorial/RegisterTutorialTypes.h"
 #include "QuestEngine/Quests/Utilities/WorldUtilities.h"
@@ -20,6 +21,7 @@
 #include "QuestEngine/World/Records/RegisterRecordTypes.h"
 #include "QuestEngine/World/Stats/RegisterStatTypes.h"
 #include "QuestEngine/World/Waypoints/RegisterWaypointsTypes.h"
+#include "QuestEngine/World/Waypoints/Ways/RegisterWaysTypes.h"
 
 namespace QuestEngine {
 
@@ -34,6 +36,7 @@ void RegisterQuestEngineTypes() {
     RegisterDamageTypes();
     RegisterHealthTypes();
     RegisterTaskTypes();
+    RegisterTaskHelperTypes();
     RegisterRequirementTypes();
     RegisterMissionTypes();
     RegisterUtilityTypes();
@@ -43,6 +46,7 @@ void RegisterQuestEngineTypes() {
     RegisterHerdNavigationTypes();
     RegisterSkinTypes();
     WaypointsSystemTool::RegisterWaypointsTypes();
+    RegisterWaysTypes();
     RegisterMapTypes();
 }
 
