@@ -12,6 +12,7 @@
 #include "QuestEngine/Quests/Tasks/RegisterTaskTypes.h"
 #include "QuestEngine/Quests/Tutorial/RegisterTutorialTypes.h"
 #include "QuestEngine/Quests/Utilities/WorldUtilities.h"
+#include "QuestEngine/World/Creatures/RegisterCreatureTypes.h"
 #include "QuestEngine/World/Damage/RegisterDamageTypes.h"
 #include "QuestEngine/World/Health/RegisterHealthTypes.h"
 #include "QuestEngine/World/Herd/Navigation/RegisterHerdNavigationTypes.h"
@@ -34,6 +35,7 @@ void RegisterQuestEngineTypes() {
     RegisterStatTypes();
     RegisterLevelTypes();
     RegisterDamageTypes();
+    CreatureAI::RegisterCreatureTypes();
     RegisterHealthTypes();
     RegisterTaskTypes();
     RegisterTaskHelperTypes();

@@ -31,7 +31,7 @@ private:
 
 /// What its creature notices: the entities its radius detector reports that carry one of the
 /// creature's target tags on one of its detection layers and are not of its faction. Each physics
-/// step it turns the creature towards the target it fights and weighs how much its head looks.
+/// step it turns the creature towards the target it stands to fight.
 class CreatureAIDetection : public Engine::Component, public IFixedTickeble {
 public:
     static void Describe(Engine::Type<CreatureAIDetection>& type);
@@ -59,8 +59,6 @@ public:
     void SearchForNewTarget();
     /// Widens the radius to reach an attacker outside it.
     void Reach(const Engine::Transform* attacker);
-    /// How much the head looks at the target, 0 to 1.
-    float LookWeight() const { return _lookWeight; }
 
 private:
     void TargetFound(Engine::Entity* entity);
@@ -74,7 +72,6 @@ private:
     IRadiusDetector::HandlerId _enterHandler = 0;
     IRadiusDetector::HandlerId _exitHandler = 0;
     std::vector<Engine::Ref<Engine::Transform>> _noticed;
-    float _lookWeight = 0;
 };
 
 /// The commands others give a creature, and the events of its combat.
@@ -133,6 +130,11 @@ public:
     void Hit(Engine::Transform* attacker);
 
 private:
+    /// The step of a fight or a flight under way; false when there is none.
+    bool Fight();
+    /// The nearest target in sight, looked for every search interval.
+    Engine::Transform* Look();
+
     Engine::Ref<CreatureAISystem> _ai;
     /// Seconds between looks for a target.
     float _searchInterval = 0.3f;

@@ -1,6 +1,8 @@
 #pragma once
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Loading/Template.h"
+#include "Engine/Services/TemplatePool.h"
 #include "Engine/Types/Type.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
@@ -29,7 +31,7 @@ public:
     void Hide();
 
 private:
-    Engine::Ref<Engine::Graphic> _fill;
+    Engine::Ref<Engine::UIImage> _fill;
     Engine::Ref<Engine::CanvasGroup> _group;
     /// Seconds it stays after a hit.
     float _showSeconds = 4;
@@ -47,15 +49,20 @@ public:
     TickebleManager* TickManager() const override { return TickebleManager::Instance(); }
     void OnTick() override;
 
-    void Show(int amount, glm::vec3 position);
+    /// A copy of the template, from a pool shared by everyone who shows that template, rises from
+    /// the position with the amount.
+    static void Spawn(Engine::Template& original, int amount, glm::vec3 position);
 
 private:
+    void Show(int amount, glm::vec3 position);
+
     Engine::Ref<Engine::Label> _text;
     Engine::Ref<Engine::CanvasGroup> _group;
     float _seconds = 1.1f;
     float _rise = 1.6f;
     float _age = 0;
     glm::vec3 _start{0};
+    Engine::TemplatePool* _pool = nullptr;
 };
 
 }  // namespace CreatureAI

@@ -8,9 +8,9 @@
 #include "GameCore/Foundation/Events/TypedGameEvent.h"
 #include "GameCore/Foundation/Sets/RuntimeSet.h"
 #include "GameCore/Foundation/Sets/ValueRuntimeSets.h"
+#include "QuestEngine/World/Creatures/CreatureAISystem.h"
 #include "QuestEngine/World/Damage/AttackCheck.h"
 #include "QuestEngine/World/Damage/DamageValues.h"
-#include "QuestEngine/World/Creatures/CreatureAISystem.h"
 
 namespace CreatureAI {
 

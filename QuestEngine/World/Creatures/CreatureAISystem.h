@@ -5,7 +5,9 @@
 
 #include <glm/glm.hpp>
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Callback.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
@@ -18,11 +20,6 @@
 #include "GameCore/Services/Dispatchers/TickebleManager.h"
 #include "QuestEngine/World/Creatures/ContextHolder.h"
 #include "QuestEngine/World/Damage/DamageEvents.h"
-
-namespace Engine {
-class Animator;
-class AudioSource;
-}  // namespace Engine
 
 namespace CreatureAI {
 
@@ -163,6 +160,8 @@ public:
     void BeginFlee(Engine::Transform* from);
     /// Goes to its death at once.
     void Kill();
+    /// The moment of contact named by an attack clip: the blow lands now rather than at the hit point.
+    void OnAttackHit(const std::string& blow);
 
     // For the companions.
     void SetUp();
@@ -170,6 +169,9 @@ public:
     float WalkSpeed() const { return _walkSpeed; }
     float RunSpeed() const { return _runSpeed; }
     float AttackDistance() const { return _attackDistance; }
+    bool IsFleeing() const { return _fleeing; }
+    /// Turns the creature towards its target while it stands to fight.
+    void FaceTarget(float seconds);
     bool Debug() const { return _debug; }
 
 private:
@@ -178,18 +180,23 @@ private:
     void Die();
     void AdvanceWaypoint();
     bool ArrivedAtDestination() const;
-    bool Waiting();
+    bool WaitOver();
     void RoamStep();
+    void WayStep();
     void StartAttack();
     void AttackStep();
+    void LandBlow();
     void HitTarget();
-    void FaceTarget(float seconds);
     void Move();
     bool KeepOnMesh();
     bool FarFromCamera() const;
     void ShowCombatText(int amount);
     void Play(Engine::AudioClip* clip);
+    void GoTo(glm::vec3 point, float speed);
+    float FacingAngle(glm::vec3 point) const;
     void RemoveBody();
+    /// A creature that comes back after its body was taken away comes back whole.
+    void Revive();
 
     // Settings.
     bool _debug = false;
@@ -216,6 +223,8 @@ private:
     float _chaseLimit = 35;
     float _loseTargetSeconds = 4;
     float _fleeDistance = 16;
+    /// A flight ends after this long even when the threat keeps up.
+    float _fleeSeconds = 12;
     float _followDistance = 3;
     float _catchUpDistance = 9;
     float _warpDistance = 45;
@@ -258,6 +267,7 @@ private:
     CombatState _combatState = CombatState::NotActive;
     bool _isAttacking = false;
     bool _deathDelay = false;
+    bool _removed = false;
     bool _fleeing = false;
     float _waitLeft = 0;
     float _attackReadyAt = 0;
@@ -266,6 +276,11 @@ private:
     float _targetLostAt = -1;
     int _thinkCountdown = 0;
     float _lastTick = 0;
+    float _stepSeconds = 0;
+    glm::vec3 _requested{0};
+    float _nextRequest = 0;
+    bool _sawAttackState = false;
+    float _fleeStartedAt = 0;
 };
 
 }  // namespace CreatureAI
