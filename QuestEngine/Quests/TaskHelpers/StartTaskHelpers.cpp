@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "Engine/Animation/Animator.h"
 #include "Engine/Log/Log.h"
 #include "QuestEngine/World/Creatures/CreatureAICompanions.h"
 #include "QuestEngine/World/Creatures/CreatureAISystem.h"

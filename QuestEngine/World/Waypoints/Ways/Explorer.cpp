@@ -1,6 +1,5 @@
 #include "QuestEngine/World/Waypoints/Ways/Explorer.h"
 
-#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Entity.h"
 #include "QuestEngine/World/Creatures/CreatureAICompanions.h"
 #include "QuestEngine/World/Creatures/CreatureAISystem.h"

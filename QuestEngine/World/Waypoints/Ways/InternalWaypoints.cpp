@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Entity.h"
 #include "Engine/Log/Log.h"
 #include "Engine/Navigation/NavMesh.h"

@@ -3,6 +3,7 @@
 #include "Engine/Core/Entity.h"
 #include "GameCore/Foundation/Utilities/Tools.h"
 #include "GameCore/Foundation/Utilities/Vector3Extentions.h"
+#include "GameCore/Services/Popups/TweenCallbacks.h"
 
 namespace QuestEngine {
 
@@ -46,12 +47,8 @@ void WaypointMover::StartMoving() {
         .type = _pathType, .mode = _pathMode, .resolution = 10, .lookAhead = _lookAtLerp};
     Engine::Tweens::MovePath(*_rigidbody, path, duration, options)
         .SetEase(_ease)
-        .OnUpdate([self = Engine::Ref<WaypointMover>(this)] {
-            if (self) self->OnMoving.Invoke();
-        })
-        .OnComplete([self = Engine::Ref<WaypointMover>(this)] {
-            if (self) self->_onCompleteMoving.Invoke();
-        });
+        .OnUpdate(GameCore::RaiseWhileAlive(*this, &WaypointMover::OnMoving))
+        .OnComplete(GameCore::RaiseWhileAlive(*this, &WaypointMover::_onCompleteMoving));
 }
 
 }  // namespace QuestEngine

@@ -1,6 +1,5 @@
 #include "QuestEngine/World/Waypoints/Ways/WaypointTriggers.h"
 
-#include "Engine/Animation/Animator.h"
 #include "GameCore/Foundation/Utilities/SimpleExtentions.h"
 #include "QuestEngine/World/Creatures/CreatureAICompanions.h"
 #include "QuestEngine/World/Creatures/CreatureAISystem.h"
