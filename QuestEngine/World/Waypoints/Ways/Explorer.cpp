@@ -30,16 +30,16 @@ void Explorer::Disabled() {
     _ai->OnWaypointNotReachable().RemoveListener(this, &Explorer::OnWayEnded);
 }
 
+CreatureAI::CreatureAISystem* Explorer::AI() const {
+    return _ai.Get();
+}
+
 void Explorer::SetWaypoints(const std::vector<Engine::Transform*>& points) {
     _ai->SetWaypoints(points);
 }
 
 void Explorer::SetWaypoints(Engine::Transform* holder) {
     _ai->SetWaypoints(holder);
-}
-
-CreatureAI::CreatureAISystem* Explorer::AI() const {
-    return _ai.Get();
 }
 
 void Explorer::SetWaypoints(std::shared_ptr<std::vector<glm::vec3>> positions) {

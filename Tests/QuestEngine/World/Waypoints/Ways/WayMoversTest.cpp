@@ -37,6 +37,9 @@ entities:
       - Rigidbody: {isKinematic: true}
       - WaypointMover:
           _waypontsHolder: /Path
+          _pathType: Linear
+          _pathMode: TopDown
+          _ease: Linear
           _onStartMoving: )" +
          Say("start") + R"(
           OnMoving: )" +

@@ -48,7 +48,10 @@ protected:
 const char* network = R"(
   - name: Net
     components:
-      - InternalWaypoints: {_pairs: [/Net/G0, /Net/G1, /Net/G2], _explorers: [/E0, /E1, /E2, /E3]}
+      - InternalWaypoints:
+          _lastPair: /Net/G2
+          _pairs: [/Net/G0, /Net/G1, /Net/G2]
+          _explorers: [/E0, /E1, /E2, /E3]
     children:
       - {name: G0, position: [-8, 0, 0], rotation: [0, 90, 0], components: [{InOutWaypointPair: {_distanceBetween: 2}}]}
       - {name: G1, position: [8, 0, 0], rotation: [0, 90, 0], components: [{InOutWaypointPair: {_distanceBetween: 2}}]}
@@ -231,6 +234,14 @@ TEST_F(WaysTest, CrossingsMoveExplorersBetweenNetworkAndWorldAndPickWorldWaysByT
     EXPECT_EQ(WayOf("/E0"), PositionsOf({"/WorldA/W1", "/WorldA/W3", "/WorldA/W3/W4"}))
         << "the holder's active descendants, from the nearer end";
     EXPECT_EQ(explorer.LastWorldWayHolder(), &At("/WorldA").GetTransform());
+
+    // The network's own way maker goes on from where its last way ended.
+    auto& net = Get<QuestEngine::InternalWaypoints>("/Net");
+    const Points one = net.GetWay(), two = net.GetWay();
+    EXPECT_EQ(one[0], In("/Net/G2"));
+    EXPECT_EQ(one[1], Out("/Net/G2"));
+    EXPECT_EQ(two[0], one[3]) << "the end of one is the start of the next";
+    EXPECT_NE(two[3], one[3]) << "the bag never deals one gate twice in a row";
 
     gate.OnEneter(&At("/E0"));
     EXPECT_FALSE(explorer.InWorld());
