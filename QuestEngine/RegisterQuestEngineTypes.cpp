@@ -12,8 +12,10 @@
 #include "QuestEngine/Quests/Tasks/RegisterTaskTypes.h"
 #include "QuestEngine/Quests/Tutorial/RegisterTutorialTypes.h"
 #include "QuestEngine/Quests/Utilities/WorldUtilities.h"
+#include "QuestEngine/World/Boats/RegisterBoatTypes.h"
 #include "QuestEngine/World/Creatures/RegisterCreatureTypes.h"
 #include "QuestEngine/World/Damage/RegisterDamageTypes.h"
+#include "QuestEngine/World/Effects/RegisterEffectTypes.h"
 #include "QuestEngine/World/Health/RegisterHealthTypes.h"
 #include "QuestEngine/World/Herd/Navigation/RegisterHerdNavigationTypes.h"
 #include "QuestEngine/World/Level/RegisterLevelTypes.h"
@@ -50,6 +52,8 @@ void RegisterQuestEngineTypes() {
     WaypointsSystemTool::RegisterWaypointsTypes();
     RegisterWaysTypes();
     RegisterMapTypes();
+    RegisterBoatTypes();
+    RegisterEffectTypes();
 }
 
 }  // namespace QuestEngine

@@ -29,13 +29,9 @@ void FaceCamera(Engine::Transform& sign) {
 void CreatureAIHealthBar::Describe(Engine::Type<CreatureAIHealthBar>& type) {
     type.Field("_fill", &CreatureAIHealthBar::_fill)
         .Field("_showSeconds", &CreatureAIHealthBar::_showSeconds)
+        .Field("_height", &CreatureAIHealthBar::_height)
         .Operation("Show", &CreatureAIHealthBar::Show)
         .Operation("Hide", &CreatureAIHealthBar::Hide);
-}
-
-void CreatureAIHealthBar::Woken() {
-    _group = GetEntity().GetComponent<Engine::CanvasGroup>();
-    Hide();
 }
 
 void CreatureAIHealthBar::Enabled() {
@@ -48,18 +44,18 @@ void CreatureAIHealthBar::Disabled() {
 
 void CreatureAIHealthBar::Show(float fraction) {
     if (_fill) _fill->SetFillAmount(std::clamp(fraction, 0.0f, 1.0f));
-    if (_group) _group->SetAlpha(1);
     _hideAt = Now() + _showSeconds;
+    GetTransform().SetLocalPosition(glm::vec3(0, _height, 0));
+    GetEntity().SetActive(true);
     FaceCamera(GetTransform());
 }
 
 void CreatureAIHealthBar::Hide() {
-    if (_group) _group->SetAlpha(0);
     _hideAt = 0;
+    GetEntity().SetActive(false);
 }
 
 void CreatureAIHealthBar::OnTick() {
-    if (_hideAt <= 0) return;
     if (Now() >= _hideAt) {
         Hide();
         return;

@@ -60,6 +60,8 @@ void CreatureAISystem::Describe(Engine::Type<CreatureAISystem>& type) {
         .Field("_maxWait", &Self::_maxWait)
         .Field("_walkSpeed", &Self::_walkSpeed)
         .Field("_runSpeed", &Self::_runSpeed)
+        .Field("_walkClipSpeed", &Self::_walkClipSpeed)
+        .Field("_runClipSpeed", &Self::_runClipSpeed)
         .Field("_startingHealth", &Self::_startingHealth)
         .Field("_attackDamages", &Self::_attackDamages)
         .Field("_attackDistance", &Self::_attackDistance)
@@ -111,7 +113,7 @@ void CreatureAISystem::Woken() {
     _agent = entity.GetComponent<Engine::NavMeshAgent>();
     _animator = entity.GetComponentInChildren<Engine::Animator>();
     _audio = entity.GetComponentInChildren<Engine::AudioSource>();
-    _healthBar = entity.GetComponentInChildren<CreatureAIHealthBar>();
+    _healthBar = entity.GetComponentInChildren<CreatureAIHealthBar>(true);
     if (_initializer)
         _initializer->Initialize(*this);
     else
@@ -142,6 +144,8 @@ void CreatureAISystem::Enabled() {
 
 void CreatureAISystem::Disabled() {
     if (TickebleManager* manager = TickebleManager::Instance()) manager->Remove(this);
+    // Taken out of the world (back to a pool, say) rather than switched off: it comes back anew.
+    if (!GetEntity().ActiveInHierarchy()) _removed = true;
 }
 
 void CreatureAISystem::SetAIEnabled(bool enabled) {
@@ -320,7 +324,15 @@ bool CreatureAISystem::FarFromCamera() const {
 void CreatureAISystem::Move() {
     if (!_animator || !_agent) return;
     static const int speed = Engine::Animator::StringToHash("Speed");
-    if (_animator->HasParameter(speed)) _animator->SetFloat(speed, glm::length(_agent->Velocity()));
+    static const int walk = Engine::Animator::StringToHash("Walk");
+    static const int run = Engine::Animator::StringToHash("Run");
+    const float velocity = glm::length(_agent->Velocity());
+    if (_animator->HasParameter(speed)) _animator->SetFloat(speed, velocity);
+    const int state = _animator->CurrentStateHash();
+    float rate = 1;
+    if (state == walk) rate = velocity / _walkClipSpeed;
+    if (state == run) rate = velocity / _runClipSpeed;
+    _animator->SetSpeed(std::clamp(rate, 0.4f, 2.5f));
 }
 
 void CreatureAISystem::Play(Engine::AudioClip* clip) {

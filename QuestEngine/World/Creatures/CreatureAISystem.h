@@ -19,15 +19,12 @@
 #include "GameCore/Foundation/Variables/TransformVariable.h"
 #include "GameCore/Services/Dispatchers/TickebleManager.h"
 #include "QuestEngine/World/Creatures/ContextHolder.h"
+#include "QuestEngine/World/Creatures/CreatureAICompanions.h"
 #include "QuestEngine/World/Damage/DamageEvents.h"
 
 namespace CreatureAI {
 
-class CreatureAIBehaviors;
-class CreatureAIDetection;
-class CreatureAIEventsManager;
 class CreatureAIHealthBar;
-class CreatureAIInitializer;
 
 /// How a creature spends its time out of combat: roaming near home, walking its way, standing, or
 /// walking to one place.
@@ -210,6 +207,10 @@ private:
     float _maxWait = 6;
     float _walkSpeed = 1.5f;
     float _runSpeed = 4;
+    /// Metres a second that the Walk and Run clips cover at their own speed: the clips play faster
+    /// or slower so that the feet keep pace with the ground.
+    float _walkClipSpeed = 1.2f;
+    float _runClipSpeed = 4;
     int _startingHealth = 20;
     std::vector<int> _attackDamages{2, 3, 5};
     float _attackDistance = 1.6f;
