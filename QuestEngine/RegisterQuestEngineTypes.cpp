@@ -8,6 +8,7 @@
 #include "QuestEngine/Quests/Screens/RegisterScreenTypes.h"
 #include "QuestEngine/Quests/Shop/RegisterShopTypes.h"
 #include "QuestEngine/Quests/Skins/RegisterSkinTypes.h"
+#include "QuestEngine/Quests/TaskHelpers/RegisterTaskHelperTypes.h"
 #include "QuestEngine/Quests/Tasks/RegisterTaskTypes.h"
 #include "QuestEngine/Quests/Tutorial/RegisterTutorialTypes.h"
 #include "QuestEngine/Quests/Utilities/WorldUtilities.h"
@@ -25,6 +26,7 @@
 #include "QuestEngine/World/Records/RegisterRecordTypes.h"
 #include "QuestEngine/World/Stats/RegisterStatTypes.h"
 #include "QuestEngine/World/Waypoints/RegisterWaypointsTypes.h"
+#include "QuestEngine/World/Waypoints/Ways/RegisterWaysTypes.h"
 
 namespace QuestEngine {
 
@@ -42,6 +44,7 @@ void RegisterQuestEngineTypes() {
     RegisterNPCTypes();
     RegisterHealthTypes();
     RegisterTaskTypes();
+    RegisterTaskHelperTypes();
     RegisterRequirementTypes();
     RegisterMissionTypes();
     RegisterUtilityTypes();
@@ -51,6 +54,7 @@ void RegisterQuestEngineTypes() {
     RegisterHerdNavigationTypes();
     RegisterSkinTypes();
     WaypointsSystemTool::RegisterWaypointsTypes();
+    RegisterWaysTypes();
     RegisterMapTypes();
     RegisterBoatTypes();
     RegisterEffectTypes();
