@@ -239,6 +239,7 @@ void CreatureAISystem::TestPath(glm::vec3 destination) {
                                           GetEntity().Name(), destination.x, destination.y, destination.z),
                            Path());
         _wanderType = WanderType::Stationary;
+        _agent->ResetPath();
     }
     if (path.status == Engine::NavMeshPathStatus::PathPartial) _onWaypointNotReachable.Invoke();
 }

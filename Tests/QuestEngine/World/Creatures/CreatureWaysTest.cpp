@@ -112,6 +112,9 @@ TEST_F(CreatureWaysTest, AnUnreachablePointStopsTheWalkerAndOnlyAPartialPathIsRe
     }
     EXPECT_EQ(unreachable, 1) << "the far field has a mesh that no path reaches";
     EXPECT_EQ(ai.Wander(), CreatureAI::WanderType::Stationary);
+    const glm::vec3 stands = At("/Walker").GetTransform().Position();
+    Play(2);
+    EXPECT_LT(glm::distance(At("/Walker").GetTransform().Position(), stands), 0.2f) << "it stands still";
 
     ai.SetWaypoints(
         std::make_shared<std::vector<glm::vec3>>(std::vector<glm::vec3>{{-4, 0, -6}, {100, 0, 100}}));
