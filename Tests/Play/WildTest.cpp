@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -8,9 +9,12 @@
 #include "Engine/Core/Entity.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Outline.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Window/Window.h"
 #include "GameCore/Foundation/Variables/IntVariable.h"
 #include "Hatchery/Spawner.h"
 #include "QuestEngine/World/Creatures/CreatureAISystem.h"
+#include "Tests/Support/EnvironmentVariable.h"
 #include "Tests/Support/ShippedGame.h"
 #include "Tests/Support/TempFolder.h"
 
@@ -23,7 +27,13 @@ using Engine::KeyCode;
 /// stands its ground and butts it with Space until it is beaten.
 class WildTest : public ::testing::Test {
 protected:
-    WildTest() { game.Start(); }
+    WildTest()
+        : _driver("SDL_VIDEODRIVER", "offscreen"),
+          window(std::make_unique<Engine::Window>(Engine::Window::Options{"wild", 640, 360, true, false})),
+          renderer(std::make_unique<Engine::Renderer>(*window)) {
+        game.DrawEvery(*renderer, 60);
+        game.Start();
+    }
     ~WildTest() override {
         for (KeyCode key : {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D, KeyCode::Space})
             Engine::Input::Release(key);
@@ -43,6 +53,9 @@ protected:
     }
     GameCore::IntVariable& Coins() { return game.Asset<GameCore::IntVariable>("Data/Wallet/Coins"); }
 
+    EnvironmentVariable _driver;
+    std::unique_ptr<Engine::Window> window;
+    std::unique_ptr<Engine::Renderer> renderer;
     TempFolder save;
     ShippedGame game{save.Path()};
 };
@@ -61,9 +74,11 @@ TEST_F(WildTest, AButtedCreatureIsMarkedFightsBackAndIsBeatenForItsBounty) {
         if (glm::distance(here, there) < 2.5f)
             game.WalkTo(there + glm::normalize(here - there) * 4.0f, 1.5f, 10);
         game.WalkTo(fighter->GetTransform().Position(), 1.8f, 20);
-        marked = marked || (game.Shown("/Controls/Target/Icon") &&
-                            creature.GetComponent<Engine::Outline>()->IsEnabled());
+        const bool markedNow =
+            game.Shown("/Controls/Target/Icon") && creature.GetComponent<Engine::Outline>()->IsEnabled();
+        marked = marked || markedNow;
         game.Tap(KeyCode::Space);
+        if (markedNow) game.Picture("wild");
         game.Seconds(0.9f);
         foughtBack = foughtBack || fighter->CurrentTarget() == &game.At("/Alpaca").GetTransform();
     }
