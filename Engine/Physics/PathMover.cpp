@@ -28,7 +28,8 @@ void PathMover::Play() {
     }
     if (route.empty()) return;
     const Vector3 here = GetTransform().Position();
-    if (Distance(here, route.back()) < Distance(here, route.front())) std::reverse(route.begin(), route.end());
+    if (Distance(here, route.back()) < Distance(here, route.front()))
+        std::reverse(route.begin(), route.end());
     _moving = true;
     StartRoutine(Sail(std::move(route)));
 }
@@ -36,7 +37,8 @@ void PathMover::Play() {
 Routine PathMover::Sail(std::vector<Vector3> route) {
     Rigidbody& body = *GetEntity().GetComponent<Rigidbody>();
     const Vector3 here = GetTransform().Position();
-    const auto ahead = std::find_if(route.begin(), route.end(), [&](Vector3 p) { return Distance(here, p) > 1; });
+    const auto ahead =
+        std::find_if(route.begin(), route.end(), [&](Vector3 p) { return Distance(here, p) > 1; });
     if (ahead != route.end()) {
         const Quaternion from = GetTransform().Rotation();
         const Quaternion to = LookRotation(Normalize(Vector3(ahead->x - here.x, 0, ahead->z - here.z)));
