@@ -1,7 +1,9 @@
 #include "Engine/Physics/RegisterPhysicsTypes.h"
 
+#include "Engine/Data/Enums.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/PathMover.h"
+#include "Engine/Physics/PathTween.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Types/Register.h"
 
@@ -9,6 +11,11 @@ namespace Engine {
 
 void RegisterPhysicsTypes() {
     Rigidbody::RegisterEnums();
+    Enums::Add<PathType>("Engine.PathType",
+                         {{"Linear", PathType::Linear}, {"CatmullRom", PathType::CatmullRom}});
+    Enums::Add<PathMode>("Engine.PathMode", {{"Full3D", PathMode::Full3D},
+                                             {"TopDown", PathMode::TopDown},
+                                             {"Sidescroller", PathMode::Sidescroller}});
     Register<Collider>("Engine.Collider");
     Register<BoxCollider>("Engine.BoxCollider");
     Register<SphereCollider>("Engine.SphereCollider");

@@ -9,6 +9,7 @@ void ActiveDeaciveTaskHelper::Woken() {
 }
 
 void ActiveDeaciveTaskHelper::Init(ITask* task) {
+    _task = task;
     task->OnTaskStartedWiredAction().Add(this, &ActiveDeaciveTaskHelper::OnStarted);
     task->OnTaskCompleteWiredAction().Add(this, &ActiveDeaciveTaskHelper::OnCompleted);
 }
@@ -20,7 +21,8 @@ void ActiveDeaciveTaskHelper::OnStarted(ITask* task) {
 
 void ActiveDeaciveTaskHelper::OnCompleted(ITask* task) {
     task->OnTaskCompleteWiredAction().Remove(this, &ActiveDeaciveTaskHelper::OnCompleted);
-    _entityActivatorDeactivator->Deactive();
+    // A mission starts its next task before the last one completes: the entities stay on for it.
+    if (task == _task.Get()) _entityActivatorDeactivator->Deactive();
 }
 
 }  // namespace QuestEngine

@@ -8,7 +8,7 @@
 namespace QuestEngine {
 
 /// Switches the entities of its entity's activator on when its task starts and off when it
-/// completes, once for each Init.
+/// completes, once for each Init; a task that completes after another was bound leaves them on.
 class ActiveDeaciveTaskHelper : public Engine::Component, public ITaskHelper {
 public:
     static void Describe(Engine::Type<ActiveDeaciveTaskHelper>&) {}
@@ -21,6 +21,8 @@ private:
     void OnCompleted(ITask* task);
 
     Engine::Ref<GameCore::EntityActivatorDeactivator> _entityActivatorDeactivator;
+    /// The task bound last.
+    Engine::Ref<ITask> _task;
 };
 
 }  // namespace QuestEngine

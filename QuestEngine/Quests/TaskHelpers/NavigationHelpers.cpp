@@ -11,8 +11,9 @@ void WaypointsArrowNavigator::Describe(Engine::Type<WaypointsArrowNavigator>& ty
 }
 
 void WaypointsArrowNavigator::Init(ITask* task) {
-    _waypointsTask = dynamic_cast<WaypointsTask*>(task);
-    if (!_waypointsTask) return;
+    auto* waypointsTask = dynamic_cast<WaypointsTask*>(task);
+    if (!waypointsTask) return;
+    _waypointsTask = waypointsTask;
     task->OnTaskProgressWiredAction().Add(this, &WaypointsArrowNavigator::OnTaskProgress);
     task->OnTaskCompleteWiredAction().Add(this, &WaypointsArrowNavigator::OnTaskComplete);
     ShowCurrentPoint();
@@ -26,7 +27,8 @@ void WaypointsArrowNavigator::ShowCurrentPoint() {
 void WaypointsArrowNavigator::OnTaskComplete(ITask* task) {
     task->OnTaskProgressWiredAction().Remove(this, &WaypointsArrowNavigator::OnTaskProgress);
     task->OnTaskCompleteWiredAction().Remove(this, &WaypointsArrowNavigator::OnTaskComplete);
-    OnHideNaviatarton.Invoke();
+    // A mission starts its next task before the last one completes: a later binding stays shown.
+    if (task == _waypointsTask.Get()) OnHideNaviatarton.Invoke();
 }
 
 // Data may call: OnMove.
@@ -38,8 +40,8 @@ void ReachTaskNavigationHelper::Describe(Engine::Type<ReachTaskNavigationHelper>
 
 void ReachTaskNavigationHelper::Init(ITask* task) {
     auto* reachTask = dynamic_cast<ReachTask*>(task);
-    _task = reachTask;
     if (!reachTask) return;
+    _task = reachTask;
     task->OnTaskCompleteWiredAction().Add(this, &ReachTaskNavigationHelper::OnTaskComplete);
     OnShowNavigation.Invoke(reachTask->Target());
 }
@@ -50,6 +52,7 @@ void ReachTaskNavigationHelper::OnMove() {
 
 void ReachTaskNavigationHelper::OnTaskComplete(ITask* task) {
     task->OnTaskCompleteWiredAction().Remove(this, &ReachTaskNavigationHelper::OnTaskComplete);
+    if (task != _task.Get()) return;  // a later binding stays, as above
     _task = nullptr;
     OnHideNaviatarton.Invoke();
 }

@@ -25,8 +25,9 @@ void SectorSpawner::Describe(Engine::Type<SectorSpawner>& type) {
 }
 
 void SectorSpawner::Init(ITask* task) {
-    _countTask = dynamic_cast<ACountTask*>(task);
-    if (!_countTask) return;
+    auto* countTask = dynamic_cast<ACountTask*>(task);
+    if (!countTask) return;
+    _countTask = countTask;
     task->OnTaskCompleteWiredAction().Add(this, &SectorSpawner::OnTaskComplete);
     task->OnTaskProgressWiredAction().Add(this, &SectorSpawner::OnTaskProgress);
     _helpSpawn.Start(*this, TwoFrameTimes(), _timeFromEndTask, [this] { HelpSpawn(); });
@@ -44,7 +45,8 @@ void SectorSpawner::OnTaskProgress(ITask*) {
 void SectorSpawner::OnTaskComplete(ITask* task) {
     task->OnTaskCompleteWiredAction().Remove(this, &SectorSpawner::OnTaskComplete);
     task->OnTaskProgressWiredAction().Remove(this, &SectorSpawner::OnTaskProgress);
-    _helpSpawn.Cancel();
+    // A mission starts its next task before the last one completes: the help of a later binding stays.
+    if (task == _countTask.Get()) _helpSpawn.Cancel();
 }
 
 void SectorSpawner::HelpSpawn() {

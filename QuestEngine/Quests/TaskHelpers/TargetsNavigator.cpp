@@ -18,6 +18,7 @@ void TargetsNavigator::Describe(Engine::Type<TargetsNavigator>& type) {
 void TargetsNavigator::Init(ITask* task) {
     auto* countTask = dynamic_cast<ACountTask*>(task);
     if (!countTask) return;
+    _task = countTask;
     _targets = countTask->Targets();
     // These stay after the task: a later check finds no set and does nothing.
     if (_targets) {
@@ -47,6 +48,8 @@ void TargetsNavigator::CheckTarget() {
 void TargetsNavigator::OnTaskComplete(ITask* task) {
     task->OnTaskProgressWiredAction().Remove(this, &TargetsNavigator::OnTaskProgress);
     task->OnTaskCompleteWiredAction().Remove(this, &TargetsNavigator::OnTaskComplete);
+    // A mission starts its next task before the last one completes: a later binding stays.
+    if (task != _task.Get()) return;
     if (_autoUpdateTargets) _autoUpdate.Cancel();
     _targets = nullptr;
     _arrow->Hide();

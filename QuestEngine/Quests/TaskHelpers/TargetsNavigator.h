@@ -30,6 +30,8 @@ private:
     Engine::Ref<GameCore::TransformRuntimeSet> _targets;
     bool _autoUpdateTargets = false;
     RepeatingCall _autoUpdate;
+    /// The counting task bound last.
+    Engine::Ref<ITask> _task;
 };
 
 /// Switches on the outline of every target of a counting task as it starts. It leaves them on.

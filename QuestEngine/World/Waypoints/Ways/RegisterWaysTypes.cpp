@@ -1,7 +1,5 @@
 #include "QuestEngine/World/Waypoints/Ways/RegisterWaysTypes.h"
 
-#include "Engine/Data/Enums.h"
-#include "Engine/Physics/PathTween.h"
 #include "Engine/Types/Register.h"
 #include "QuestEngine/World/Waypoints/Ways/AnimalWaypointAutoSetter.h"
 #include "QuestEngine/World/Waypoints/Ways/Crossway.h"
@@ -16,13 +14,6 @@ namespace QuestEngine {
 
 void RegisterWaysTypes() {
     using Engine::Register;
-    // The path tween's shapes, which only the mover writes in data.
-    Engine::Enums::Add<Engine::PathType>("Engine.PathType", {{"Linear", Engine::PathType::Linear},
-                                                             {"CatmullRom", Engine::PathType::CatmullRom}});
-    Engine::Enums::Add<Engine::PathMode>("Engine.PathMode",
-                                         {{"Full3D", Engine::PathMode::Full3D},
-                                          {"TopDown", Engine::PathMode::TopDown},
-                                          {"Sidescroller", Engine::PathMode::Sidescroller}});
     Register<Way>("QuestEngine.Way");
     Register<WaypointTrigger>("QuestEngine.WaypointTrigger");
     Register<InternalWaypointTrigger>("QuestEngine.InternalWaypointTrigger");

@@ -394,6 +394,92 @@ TEST_F(TaskHelpersTest, AReachHelperShowsTheTargetMovesTheDistanceOnAndHidesItWi
     EXPECT_TRUE(Take().empty()) << "no task held";
 }
 
+// A mission starts its next task inside the finished one's success, so helpers on the mission's
+// entity hear that task complete after they were bound to the next. Here each next task starts
+// before the one before completes, in that order.
+TEST_F(TaskHelpersTest, HelpersOnAMissionKeepServingTheNextTaskWhenTheOneBeforeCompletesAfterItsStart) {
+    OpenHelpers(R"(
+  - name: Pointer
+    components: [{Arrow: {_arrowEntity: /Pointer/Graphic, _arrowTrnaform: /Pointer/Graphic}}]
+    children: [{name: Graphic}]
+  - name: Mission
+    components:
+      - SectorSpawner: {_player: /Player, _template: $Templates/Apple, _count: 2, _timeFromEndTask: 5}
+      - TargetsNavigator: {_arrow: /Pointer, _player: $Data/Help/Player}
+      - ReachTaskNavigationHelper:
+          OnShowNavigation: [{target: "/Log:Tests.NavigationProbe", call: Show}]
+          OnHideNaviatarton: [{target: "/Log:Tests.Recorder", call: Say, with: hide}]
+      - WaypointsArrowNavigator:
+          OnShowNavigation: [{target: "/Log:Tests.NavigationProbe", call: Show}]
+          OnHideNaviatarton: [{target: "/Log:Tests.Recorder", call: Say, with: hide}]
+      - ActiveDeaciveTaskHelper: {}
+      - GameCore.EntityActivatorDeactivator: {_objects: [{_object: /Lamp, _active: true}]}
+    children:
+      - {name: K0, active: false, components: [{KillTask: {_count: 2, _targets: $Data/Help/Targets}}]}
+      - {name: K1, active: false, components: [{KillTask: {_count: 2, _targets: $Data/Help/Targets}}]}
+      - {name: R0, active: false, components: [{ReachTask: {_target: /Flag, player: $Data/Help/Player}}]}
+      - name: R1
+        active: false
+        components:
+          - ReachTask:
+              _target: /Flag
+              player: $Data/Help/Player
+)" + QuestRecorder::TaskWires("              ", "/Log:Tests.QuestRecorder") +
+                R"(
+      - {name: W0, active: false, components: [{WaypointsTask: {_waypointsHolder: /Points}}]}
+      - {name: W1, active: false, components: [{WaypointsTask: {_waypointsHolder: /Points}}]}
+  - name: Points
+    active: false
+    children: [{name: P0, active: false}, {name: P1, active: false}]
+  - {name: Lamp, active: false}
+  - {name: Flag, position: [0, 0, 10]}
+  - {name: Wolf, position: [15, 0, 0]}
+)");
+    auto task = [this](const std::string& name) -> QuestEngine::ITask& {
+        return *At("/Mission/" + name).GetComponent<QuestEngine::ITask>();
+    };
+    auto next = [&](const std::string& done, const std::string& started) {
+        task(started).StartTask();
+        task(done).CompleteTask();
+    };
+    Engine::Entity& graphic = At("/Pointer/Graphic");
+    task("K0").StartTask();
+    Frames(3);
+    NewApples();
+
+    next("K0", "K1");
+    EXPECT_TRUE(At("/Lamp").ActiveSelf()) << "still on for the next task";
+    Targets().Add(&At("/Wolf").GetTransform());
+    Frames(1);
+    EXPECT_TRUE(graphic.ActiveSelf()) << "the next task's targets are pointed at";
+    Frames(3);
+    NewApples();
+    Play(5);
+    EXPECT_EQ(NewApples().size(), 2u) << "the next task's timed help goes on";
+
+    next("K1", "R0");
+    EXPECT_FALSE(graphic.ActiveSelf()) << "the last counting task is done";
+    Play(6);
+    EXPECT_TRUE(NewApples().empty()) << "and so is its help";
+    EXPECT_EQ(Take(), Strings{"show Flag"});
+
+    next("R0", "R1");
+    EXPECT_EQ(Take(), (Strings{"show Flag", "task-started R1"})) << "nothing hidden";
+    Get<QuestEngine::ReachTaskNavigationHelper>("/Mission").OnMove();
+    EXPECT_EQ(Take(), Strings{"task-progress R1"}) << "moves go to the next task";
+
+    next("R1", "W0");
+    EXPECT_EQ(Take(), (Strings{"show P0", "Log:hide", "task-complete R1"}));
+    next("W0", "W1");
+    EXPECT_EQ(Take(), Strings{"show P0"});
+    Get<QuestEngine::WaypointsTask>("/Mission/W1").OnWaypointReached(&At("/Points/P0").GetTransform());
+    EXPECT_EQ(Take(), Strings{"show P1"});
+    EXPECT_TRUE(At("/Lamp").ActiveSelf());
+    task("W1").CompleteTask();
+    EXPECT_EQ(Take(), Strings{"Log:hide"});
+    EXPECT_FALSE(At("/Lamp").ActiveSelf()) << "off when the task bound last completes";
+}
+
 TEST_F(TaskHelpersTest, EachHelperFollowsOnlyTheKindsOfTaskItServes) {
     OpenHelpers(R"(
   - name: Pointer
