@@ -155,6 +155,14 @@ PICTURES = {
                             f'r="5" fill="{WOOD}"/>' for i in range(4))
                   + f'<path d="M64 62 V30 M64 62 L86 74" stroke="{BARK}" stroke-width="8" stroke-linecap="round"/>'
                   f'<circle cx="64" cy="62" r="7" fill="{APPLE}"/>'), None),
+    # Over the creature the alpaca will butt: four coral corners round a gap, like a sight.
+    "IconTarget": (svg(128, 128, "".join(
+        f'<path d="M{x0} {y0 + 30 * sy} V{y0} H{x0 + 30 * sx}" fill="none" stroke="{BARK}" stroke-opacity="0.35" '
+        f'stroke-width="16" stroke-linecap="round" stroke-linejoin="round" transform="translate(0 4)"/>'
+        f'<path d="M{x0} {y0 + 30 * sy} V{y0} H{x0 + 30 * sx}" fill="none" stroke="{APPLE}" stroke-width="12" '
+        f'stroke-linecap="round" stroke-linejoin="round"/>'
+        for x0, y0, sx, sy in [(14, 14, 1, 1), (114, 14, -1, 1), (14, 114, 1, -1), (114, 114, -1, -1)])
+        + f'<circle cx="64" cy="64" r="9" fill="{APPLE}"/>'), None),
     # A white four-pointed sparkle to tint, for fireworks.
     "Spark": (svg(64, 64, f'<path d="{star(32, 32, 30, 8, 4)}" fill="#FFFFFF"/>'), None),
     # The tutorial's pointer: a plump coral arrow pointing right, its tip at the right edge.

@@ -12,6 +12,11 @@
 #include "Engine/Values/Math.h"
 
 namespace Engine::EntityReader {
+
+/// A component's own flag beside its fields: `enabled: false` makes it start switched off.
+constexpr std::string_view enabledKey = "enabled";
+void ReadEnabled(Component& component, const DataNode& fields, LoadContext& context);
+
 namespace {
 
 const std::set<std::string, std::less<>> entityKeys = {"name",       "position", "rotation", "scale",
@@ -95,6 +100,7 @@ void applyOverrides(const DataNode& overrides, Entity& copy, LoadContext& contex
         Entity* previous = context.CurrentEntity();
         context.SetCurrentEntity(entity);
         ReadFields(*target->GetType(), target->GetType()->fromObject(target), fields, context);
+        ReadEnabled(*target, fields, context);
         context.SetCurrentEntity(previous);
     }
 }
@@ -123,12 +129,22 @@ void ReadFields(const TypeInfo& type, void* object, const DataNode& fields, Load
         return;
     }
     for (const auto& [key, value] : fields.Members()) {
+        if (key == enabledKey && type.kind == TypeKind::Component) continue;  // see ReadEnabled
         const FieldInfo* field = type.FindField(key);
         if (!field) {
             context.Error(value, type.name + " has no field '" + key + "'");
             continue;
         }
         field->codec->read(value, field->address(object), context);
+    }
+}
+
+void ReadEnabled(Component& component, const DataNode& fields, LoadContext& context) {
+    if (!fields.IsMap()) return;
+    if (const DataNode* enabled = fields.Find(enabledKey)) {
+        bool value = true;
+        Codec<bool>::Read(*enabled, value, context);
+        component.SetEnabled(value);
     }
 }
 
@@ -156,6 +172,7 @@ std::unique_ptr<Object> ReadObject(const DataNode& node, int kindWanted, LoadCon
     }
     std::unique_ptr<Object> object = type->create();
     ReadFields(*type, type->fromObject(object.get()), fields, context);
+    if (auto* component = dynamic_cast<Component*>(object.get())) ReadEnabled(*component, fields, context);
     return object;
 }
 

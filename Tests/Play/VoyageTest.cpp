@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -10,7 +9,6 @@
 #include "Engine/Core/Entity.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/PathMover.h"
-#include "Engine/Render/Image.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Terrain/Terrain.h"
 #include "Engine/Window/Window.h"
@@ -68,13 +66,11 @@ protected:
         EXPECT_TRUE(Alpaca().GetComponent<Engine::Animal>()->IsEnabled());
     }
 
+    /// A picture of the moment, with an offer met on the way closed first.
     void Picture(const std::string& name) {
-        const char* folder = std::getenv("ALPACA_PICTURE");
-        if (!folder) return;
-        game.Tap(KeyCode::Escape);  // an offer met on the way
+        game.Tap(KeyCode::Escape);
         game.Seconds(0.5f);
-        renderer->Draw();
-        Engine::SavePng(renderer->ReadPixels(), std::string(folder) + name + ".png");
+        game.Picture(name);
     }
 
     EnvironmentVariable _driver;

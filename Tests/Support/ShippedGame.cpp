@@ -1,12 +1,14 @@
 #include "Tests/Support/ShippedGame.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 #include "Apps/Common/RegisterTypes.h"
 
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Image.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Interface.h"
@@ -57,6 +59,13 @@ Engine::Runtime& ShippedGame::Run() {
 void ShippedGame::DrawEvery(Engine::Renderer& renderer, int frames) {
     _renderer = &renderer;
     _drawEvery = frames;
+}
+
+void ShippedGame::Picture(const std::string& name) {
+    const char* folder = std::getenv("ALPACA_PICTURE");
+    if (!folder || !_renderer) return;
+    _renderer->Draw();
+    Engine::SavePng(_renderer->ReadPixels(), std::string(folder) + name + ".png");
 }
 
 void ShippedGame::Frames(int count) {

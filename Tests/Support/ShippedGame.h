@@ -34,6 +34,9 @@ public:
     /// From now on every `frames`-th frame is also drawn, so that what only drawing reads (the
     /// sprites a label asks for, the pictures) is read as a player's window would.
     void DrawEvery(Engine::Renderer& renderer, int frames);
+    /// With ALPACA_PICTURE set (a folder, ending in a slash), draws the view now and saves it there
+    /// as NAME.png, for a person to look at; without it, or without a renderer, nothing.
+    void Picture(const std::string& name);
     void Frames(int count);
     void Seconds(float seconds);
 

@@ -19,6 +19,9 @@ void TargetIcon::Describe(Engine::Type<TargetIcon>& type) {
 
 void TargetIcon::EveryFrame() {
     if (!_target) return;
+    // A camera that wakes after the icon is taken at the first use instead.
+    if (!_camera) _camera = Engine::Camera::Main();
+    if (!_camera) return;
     const Engine::Transform& view = _camera->GetTransform();
     const glm::vec3 target = _target->Position();
     const glm::vec3 offset = target - view.Position();

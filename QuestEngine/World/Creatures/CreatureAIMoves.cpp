@@ -168,16 +168,28 @@ void CreatureAISystem::FollowStep() {
 void CreatureAISystem::BeginCombat(Engine::Transform* target) {
     if (_isDead || Gone(target) || target == &GetTransform()) return;
     const bool started = _combatState != CombatState::Active || _fleeing;
+    if (_combatState != CombatState::Active) KeepWalkingSettings();
     _currentTarget = target;
     _combatState = CombatState::Active;
     _fleeing = false;
     _targetLostAt = -1;
-    if (_agent) _agent->SetAutoBraking(true);
+    if (_agent) {
+        // It halts a little short of the target, so as not to press into it.
+        _agent->SetAutoBraking(true);
+        _agent->SetStoppingDistance(_attackDistance * 0.75f);
+    }
     if (started && _eventsManager) _eventsManager->CombatStarted();
+}
+
+void CreatureAISystem::KeepWalkingSettings() {
+    if (!_agent) return;
+    _walkingStop = _agent->StoppingDistance();
+    _walkingBrakes = _agent->AutoBraking();
 }
 
 void CreatureAISystem::BeginFlee(Engine::Transform* from) {
     if (_isDead || Gone(from)) return;
+    if (_combatState != CombatState::Active) KeepWalkingSettings();
     _currentTarget = from;
     _combatState = CombatState::Active;
     _fleeing = true;
@@ -192,6 +204,10 @@ void CreatureAISystem::EndCombat() {
     _isAttacking = false;
     _fleeing = false;
     _targetLostAt = -1;
+    if (_agent && wasActive) {
+        _agent->SetStoppingDistance(_walkingStop);
+        _agent->SetAutoBraking(_walkingBrakes);
+    }
     if (_agent && _agent->IsEnabled()) {
         _agent->SetSpeed(_walkSpeed);
         _agent->ResetPath();

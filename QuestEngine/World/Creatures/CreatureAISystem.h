@@ -184,6 +184,8 @@ private:
     void WayStep();
     void StartAttack();
     void AttackStep();
+    /// Keeps the agent's settings for walking while it fights or flees.
+    void KeepWalkingSettings();
     void LandBlow();
     void HitTarget();
     void Move();
@@ -289,6 +291,8 @@ private:
     float _nextRequest = 0;
     bool _sawAttackState = false;
     float _fleeStartedAt = 0;
+    float _walkingStop = 0;
+    bool _walkingBrakes = true;
 };
 
 }  // namespace CreatureAI

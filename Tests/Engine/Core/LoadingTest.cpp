@@ -129,8 +129,17 @@ entities:
     position: [1, 2, 3]
     overrides:
       "Inner:Probe": {count: 10}
+  - name: Third
+    template: $Templates/Pair
+    components:
+      - Probe: {enabled: false}
+    overrides:
+      "Inner:Probe": {enabled: false}
 )");
     Start().LoadScene("Main");
+    EXPECT_FALSE(ProbeAt("/Third/Inner").IsEnabled()) << "a component may start switched off";
+    EXPECT_FALSE(Engine().ActiveScene().Find("/Third")->GetComponents<Probe>().back()->IsEnabled());
+    EXPECT_TRUE(ProbeAt("/Second/Inner").IsEnabled());
     Probe& first = ProbeAt("/First");
     Probe& second = ProbeAt("/Second");
     EXPECT_EQ(first.peer.Get(), &ProbeAt("/First/Inner"));
