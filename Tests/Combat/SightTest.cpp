@@ -83,8 +83,9 @@ TEST_F(SightTest, TargetsLeaveSightByTheConeTheRadiusOrAtOnceButTheDestroyedSile
     EXPECT_EQ(TakeLines(), (Texts{"lost Hare", "lost Head"}));
     EXPECT_EQ(Visible(), (Texts{"Vole"}));
 
-    Eye().RemoveTarget(&At("/Fox"));
-    EXPECT_TRUE(TakeLines().empty()) << "what is not in sight cannot be dropped";
+    Eye().RemoveTarget(&At("/Fox").GetTransform());
+    EXPECT_EQ(TakeLines(), (Texts{"lost Fox"})) << "dropped as if it had left sight, though never seen";
+    EXPECT_EQ(Visible(), (Texts{"Vole"}));
     Eye().RemoveTarget(&At("/Vole"));
     EXPECT_EQ(TakeLines(), (Texts{"lost Vole"}));
     EXPECT_TRUE(Visible().empty());

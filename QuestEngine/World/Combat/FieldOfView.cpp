@@ -84,16 +84,11 @@ bool FieldOfView::Hidden(Engine::Transform& target, glm::vec3 direction, float d
 }
 
 void FieldOfView::RemoveTarget(Engine::Entity* target) {
-    for (const Engine::Ref<Engine::Transform>& visible : _visibleTargets) {
-        if (visible && &visible->GetEntity() == target) {
-            LeaveSight(visible);
-            return;
-        }
-    }
+    LeaveSight(target ? &target->GetTransform() : nullptr);
 }
 
 void FieldOfView::RemoveTarget(Engine::Transform* target) {
-    if (target && Holds(_visibleTargets, target)) LeaveSight(target);
+    LeaveSight(target);
 }
 
 void FieldOfView::LeaveSight(Engine::Ref<Engine::Transform> target) {

@@ -22,7 +22,7 @@ public:
     /// Starts looking, at the rate it has now; once its entity is deactivated it looks no more.
     void FirstFrame() override;
 
-    /// Drops a target in sight at once, as if it had left sight.
+    /// Drops a target at once as if it had left sight: its loss is told even when it was not in sight.
     void RemoveTarget(Engine::Entity* target);
     void RemoveTarget(Engine::Transform* target);
 

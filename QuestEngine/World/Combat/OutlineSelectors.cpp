@@ -2,7 +2,6 @@
 
 #include "Engine/Flow/Wait.h"
 #include "Engine/Physics/Collider.h"
-#include "Engine/Physics/Physics.h"
 #include "GameCore/Foundation/Variables/SavableVariable.h"
 
 namespace QuestEngine {
@@ -19,8 +18,7 @@ Engine::Routine TargetOutlineSelector::Detect() {
     while (true) {
         if (outline) outline->SetEnabled(false);
         const Engine::Transform& self = GetTransform();
-        const auto hit =
-            Engine::Physics::Raycast(self.Position(), self.Forward(), DetectRange.Value(), detectMask);
+        hit = Engine::Physics::Raycast(self.Position(), self.Forward(), DetectRange.Value(), detectMask);
         if (hit) {
             outline = hit->collider->GetEntity().GetComponent<Engine::Outline>();
             if (outline) outline->SetEnabled(true);

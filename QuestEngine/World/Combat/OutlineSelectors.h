@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Entity.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Flow/Routine.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Render/Outline.h"
 #include "Engine/Types/Type.h"
 #include "GameCore/Foundation/Variables/References.h"
@@ -28,6 +30,8 @@ private:
     GameCore::FloatReference RateDetectSeconds{1.0f};
     GameCore::FloatReference DetectRange{10.0f};
     uint32_t detectMask = 0;
+    /// The last look's hit. What it met may be gone by the next look, so only that look reads it.
+    std::optional<Engine::RaycastHit> hit;
     Engine::Ref<Engine::Outline> outline;
     Engine::RoutineHandle _detecting;
 };

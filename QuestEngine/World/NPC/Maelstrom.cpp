@@ -24,8 +24,9 @@ void Maelstrom::Describe(Engine::Type<Maelstrom>& type) {
 }
 
 void Maelstrom::EveryFrame() {
-    const int count = trail->GetPositions(positions);
-    if (count == 0) return;
+    // An empty trail leaves the last sample as it was.
+    if (trail->PositionCount() == 0) return;
+    trail->GetPositions(positions);
     glm::vec3 low = positions[0];
     glm::vec3 high = positions[0];
     for (const glm::vec3& point : positions) {
