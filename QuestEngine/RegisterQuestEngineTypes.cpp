@@ -14,7 +14,11 @@
 #include "QuestEngine/World/Creatures/RegisterCreatureTypes.h"
 #include "QuestEngine/World/Damage/RegisterDamageTypes.h"
 #include "QuestEngine/World/Health/RegisterHealthTypes.h"
+#include "QuestEngine/World/Herd/Dashboards/RegisterHerdDashboardTypes.h"
 #include "QuestEngine/World/Herd/Navigation/RegisterHerdNavigationTypes.h"
+#include "QuestEngine/World/Herd/Popups/RegisterHerdPopupTypes.h"
+#include "QuestEngine/World/Herd/Spawning/RegisterHerdSpawningTypes.h"
+#include "QuestEngine/World/Herd/Taming/RegisterHerdTamingTypes.h"
 #include "QuestEngine/World/Level/RegisterLevelTypes.h"
 #include "QuestEngine/World/Map/RegisterMapTypes.h"
 #include "QuestEngine/World/Player/RegisterPlayerTypes.h"
@@ -43,6 +47,10 @@ void RegisterQuestEngineTypes() {
     RegisterScreenTypes();
     RegisterTutorialTypes();
     RegisterHerdNavigationTypes();
+    RegisterHerdTamingTypes();
+    RegisterHerdSpawningTypes();
+    RegisterHerdDashboardTypes();
+    RegisterHerdPopupTypes();
     RegisterSkinTypes();
     WaypointsSystemTool::RegisterWaypointsTypes();
     RegisterMapTypes();
