@@ -33,16 +33,21 @@ void AllyCreatureAI::Woken() {
     _ai = GetEntity().GetComponent<CreatureAI::CreatureAISystem>();
 }
 
+CreatureAI::CreatureAISystem& AllyCreatureAI::AI() {
+    if (!_ai) _ai = GetEntity().GetComponent<CreatureAI::CreatureAISystem>();
+    return *_ai;
+}
+
 void AllyCreatureAI::Tame(Engine::Transform* target) {
     Engine::Ref<Engine::Transform> leader(target);
     if (!leader) return;
-    // Read from the entity: the AI finds its companions only when it wakes, which may come later.
+    // Read from the entity: the AI finds its companions only when it wakes, which may be later.
     auto& initializer = GameCore::Checked(GetEntity().GetComponent<CreatureAI::CreatureAIInitializer>());
     if (!initializer.Initialized()) {
         initializer.Oninitialized().Add(this, std::function<void()>([this, leader] { Tame(leader.Get()); }));
         return;
     }
-    CreatureAI::CreatureAISystem& ai = *_ai;
+    CreatureAI::CreatureAISystem& ai = AI();
     // Re-seats the agent on the mesh where the animal stands.
     GameCore::Checked(ai.Agent()).Warp(GetTransform().Position());
     ai.SetBehaviour(CreatureAI::BehaviorType::Cautious);
@@ -77,14 +82,15 @@ void AllyCreatureAI::OnAttack(DamageSystem::DamageValues* hit) {
     } else if (IsPlayer(victim)) {
         enemy = damager;
     }
+    CreatureAI::CreatureAISystem& ai = AI();
     if (enemy) {
-        GameCore::Checked(_ai->EventsManager()).SetCombatTarget(&enemy->GetTransform());
+        GameCore::Checked(ai.EventsManager()).SetCombatTarget(&enemy->GetTransform());
         return;
     }
     // A fight between others calls it back to its leader, unless it is busy with one of its own.
-    if (!_ai->CurrentTarget()) {
-        _ai->SetCombatState(CreatureAI::CombatState::NotActive);
-        GameCore::Checked(_ai->EventsManager()).ResumeFollowing();
+    if (!ai.CurrentTarget()) {
+        ai.SetCombatState(CreatureAI::CombatState::NotActive);
+        GameCore::Checked(ai.EventsManager()).ResumeFollowing();
     }
 }
 
@@ -93,12 +99,13 @@ void AllyCreatureAI::OnNPCDeath(Engine::Transform* target) {
 }
 
 void AllyCreatureAI::OnNPCDeath(Engine::Entity* target) {
-    Engine::Transform* current = _ai->CurrentTarget();
+    CreatureAI::CreatureAISystem& ai = AI();
+    Engine::Transform* current = ai.CurrentTarget();
     if (!current || !target || &current->GetEntity() != target) return;
-    _ai->SetCurrentTarget(nullptr);
-    _ai->SetCombatState(CreatureAI::CombatState::NotActive);
-    _ai->SetAttacking(false);
-    if (_isTamed) _ai->SetBehaviour(CreatureAI::BehaviorType::Companion);
+    ai.SetCurrentTarget(nullptr);
+    ai.SetCombatState(CreatureAI::CombatState::NotActive);
+    ai.SetAttacking(false);
+    if (_isTamed) ai.SetBehaviour(CreatureAI::BehaviorType::Companion);
 }
 
 }  // namespace QuestEngine

@@ -41,6 +41,9 @@ public:
     void OnNPCDeath(Engine::Entity* target);
 
 private:
+    /// Found when the entity wakes, or on first use when a wait for the AI's set-up ends before that.
+    CreatureAI::CreatureAISystem& AI();
+
     Engine::Ref<CreatureAI::CreatureAISystem> _ai;
     bool _isTamed = false;
     std::shared_ptr<AnimalData> _data;
