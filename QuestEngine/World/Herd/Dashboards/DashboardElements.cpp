@@ -11,9 +11,11 @@ namespace QuestEngine {
 
 // What data may call: InitByData(record) on the record elements.
 
+// A young animal waits for its record until it is named; till then its elements stay as they are.
 void DashboardRecordElement::InitByContext(IContextHolder* contextHoder) {
     Engine::Entity& described = GameCore::Checked(GameCore::Checked(contextHoder).entity());
-    InitByData(GameCore::Checked(described.GetComponent<IAlly>()).Data());
+    if (std::shared_ptr<AnimalData> data = GameCore::Checked(described.GetComponent<IAlly>()).Data())
+        InitByData(std::move(data));
 }
 
 void DashboardNameText::Describe(Engine::Type<DashboardNameText>& type) {

@@ -12,7 +12,8 @@
 namespace QuestEngine {
 
 /// An element that shows part of a herd animal's record, read from the described entity's IAlly.
-/// It is filled once each time and does not follow later changes of the record.
+/// It is filled once each time and does not follow later changes of the record; without a record
+/// it stays as it is.
 class DashboardRecordElement : public Engine::Component, public IDashboardElement {
 public:
     void InitByContext(IContextHolder* contextHoder) override;
