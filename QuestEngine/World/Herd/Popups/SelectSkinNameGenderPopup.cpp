@@ -29,7 +29,8 @@ void SelectSkinNameGenderPopup::Describe(Engine::Type<SelectSkinNameGenderPopup>
         .Operation("OnTryMakeChild", &Self::OnTryMakeChild)
         .Operation("GenerateRandomName", &Self::GenerateRandomName)
         .Operation("OnInputChange", &Self::OnInputChange)
-        .Operation("Done", &Self::Done);
+        .Operation("Done", &Self::Done)
+        .Property("Gender", &Self::GenderText, &Self::SetGenderText);
 }
 
 void SelectSkinNameGenderPopup::Enabled() {

@@ -32,6 +32,9 @@ public:
     void OnInputChange(std::string text);
     /// Gives the young its tamed record and announces it; the scene counts it into the herd.
     void Done();
+    // The chosen gender's name, as the buttons write it.
+    const std::string& GenderText() const { return Gender; }
+    void SetGenderText(std::string gender) { Gender = std::move(gender); }
 
 private:
     Engine::Ref<Engine::InputField> _name;
