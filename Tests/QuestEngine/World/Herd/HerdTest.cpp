@@ -1,8 +1,5 @@
 #include "Tests/QuestEngine/World/Herd/HerdTest.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "Engine/Json/Json.h"
 #include "GameCore/Foundation/Variables/TransformVariable.h"
 
@@ -43,10 +40,16 @@ assets:
   Tamed: {TransformRuntimeSet: {}}
   Plain: {SkinData: {_price: 0}}
   Gold: {SkinData: {_price: 300}}
+  Adult: {Engine.Sprite: {}}
+  Young: {Engine.Sprite: {}}
+  Male: {Engine.Sprite: {}}
+  Female: {Engine.Sprite: {}}
 )";
 
+}  // namespace
+
 // The AI's companions after the herd animal, as the creature templates have them.
-std::string AnimalTemplate(const std::string& name, const std::string& extra) {
+std::string HerdTest::AnimalTemplate(const std::string& name, const std::string& extra) {
     return "entity:\n  name: " + name + R"(
   components:
     - CapsuleCollider: {radius: 0.4, height: 1.2, center: [0, 0.6, 0]}
@@ -62,11 +65,32 @@ std::string AnimalTemplate(const std::string& name, const std::string& extra) {
 )" + extra;
 }
 
+namespace {
+
 const char* youngParts = R"(    - ChildSkinController: {}
+    - AllyDasboardInitializer: {}
   children:
     - {name: Body, components: [{MeshRenderer: {}}]}
     - name: Pivot
       children: [{name: Camera, active: false, components: [{Camera: {}}]}]
+    - name: Dashboard
+      components:
+        - Canvas: {renderMode: World}
+        - AIDashboard: {}
+      children:
+        - {name: Name, components: [{RectTransform: {}}, {Label: {}}, {DashboardNameText: {}}]}
+        - name: Age
+          components:
+            - RectTransform: {}
+            - Image: {}
+            - DashboardAgeIcon: {_adult: $Data/Herd/Adult, _child: $Data/Herd/Young, _icon: .}
+        - name: Gender
+          components:
+            - RectTransform: {}
+            - Image: {}
+            - DashoardGenderIcon: {_male: $Data/Herd/Male, _female: $Data/Herd/Female, _icon: .}
+        - {name: Health, components: [{RectTransform: {}}, {Image: {type: Filled}}, {DashboardHealhbar: {_fillImage: .}}]}
+        - {name: Kind, components: [{RectTransform: {}}, {Label: {}}, {DashboardCreatureNameText: {}}]}
 )";
 
 // A recorder for each of the store's game events.
@@ -138,15 +162,6 @@ std::string HerdTest::StoredNames() {
         names += record->NameText() + (record->IsChild ? "+" : "");
     }
     return names;
-}
-
-void HerdTest::Crash() {
-    Engine().GetSettings().Flush();
-    const std::filesystem::path file = SaveFolder() / "settings.json";
-    std::stringstream onDisk;
-    onDisk << std::ifstream(file).rdbuf();
-    Stop();
-    std::ofstream(file, std::ios::trunc) << onDisk.str();
 }
 
 }  // namespace Tests

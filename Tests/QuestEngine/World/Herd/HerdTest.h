@@ -17,8 +17,9 @@ namespace Tests {
 /// 5 and young ones at 1 and 2; the player is level 1 and male. Its refusals and additions reach the
 /// recorders /CantAlly, /CantChild, /AlliesFull, /ChildrenFull, /AllyAdded and /ChildAdded through
 /// game events. Herd animals are made from $Templates/Alpaca (grown) and $Templates/Cria (young,
-/// with a body and a preview camera); the skins are Plain and Gold. /Herd holds the taming
-/// controller, which notes its offers and young on its recorder.
+/// with a body, a preview camera and a dashboard of name, age, gender, health and kind); the skins
+/// are Plain and Gold. /Herd holds the taming controller, which notes its offers and young on its
+/// recorder.
 class HerdTest : public CreatureTest {
 protected:
     using Strings = std::vector<std::string>;
@@ -31,6 +32,8 @@ protected:
     /// A herd animal standing in the scene.
     static std::string Animal(const std::string& name, Engine::Vector3 position,
                               const std::string& kind = "Alpaca");
+    /// A herd animal's template: its body, the herd animal and its creature AI, then `extra`.
+    static std::string AnimalTemplate(const std::string& name, const std::string& extra);
 
     QuestEngine::AllyInfo& Info() { return Asset<QuestEngine::AllyInfo>("Data/Herd/Info"); }
     QuestEngine::AllyController& Controller() { return Get<QuestEngine::AllyController>("/Herd"); }
@@ -47,9 +50,6 @@ protected:
     }
     /// The names in the stored herd, in order, a "+" after a young one.
     std::string StoredNames();
-    /// Ends the run as a crash right after the settings' five-second write would: what is on disk
-    /// then is what the next Start(true) finds, without the saves of quitting in good order.
-    void Crash();
     Strings Take() { return std::exchange(Journal(), {}); }
 };
 
