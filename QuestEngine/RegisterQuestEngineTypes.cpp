@@ -11,8 +11,10 @@
 #include "QuestEngine/Quests/Tasks/RegisterTaskTypes.h"
 #include "QuestEngine/Quests/Tutorial/RegisterTutorialTypes.h"
 #include "QuestEngine/Quests/Utilities/WorldUtilities.h"
+#include "QuestEngine/World/Boats/RegisterBoatTypes.h"
 #include "QuestEngine/World/Creatures/RegisterCreatureTypes.h"
 #include "QuestEngine/World/Damage/RegisterDamageTypes.h"
+#include "QuestEngine/World/Effects/RegisterEffectTypes.h"
 #include "QuestEngine/World/Health/RegisterHealthTypes.h"
 #include "QuestEngine/World/Herd/Dashboards/RegisterHerdDashboardTypes.h"
 #include "QuestEngine/World/Herd/Navigation/RegisterHerdNavigationTypes.h"
@@ -54,6 +56,8 @@ void RegisterQuestEngineTypes() {
     RegisterSkinTypes();
     WaypointsSystemTool::RegisterWaypointsTypes();
     RegisterMapTypes();
+    RegisterBoatTypes();
+    RegisterEffectTypes();
 }
 
 }  // namespace QuestEngine

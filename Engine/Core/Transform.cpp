@@ -11,11 +11,14 @@ Transform* Transform::Parent() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
+glm::mat4 Transform::LocalMatrix() const {
+    return glm::translate(glm::mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
+           glm::scale(glm::mat4(1), _localScale);
+}
+
 glm::mat4 Transform::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1), _localScale);
     const Transform* parent = Parent();
-    return parent ? parent->LocalToWorld() * local : local;
+    return parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
 }
 
 glm::vec3 Transform::Position() const {

@@ -25,6 +25,8 @@ public:
     glm::vec3 LossyScale() const;
 
     glm::mat4 LocalToWorld() const;
+    /// Position, rotation and scale against the parent, as one matrix.
+    glm::mat4 LocalMatrix() const;
     glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
     glm::vec3 TransformPoint(glm::vec3 local) const;
     glm::vec3 InverseTransformPoint(glm::vec3 world) const;

@@ -104,6 +104,15 @@ bool SkinnedMesh::Bind() {
         if (!t) return false;
         _joints.emplace_back(t);
     }
+    _parents.assign(_joints.size(), -1);
+    for (size_t j = 0; j < _joints.size(); ++j) {
+        const Transform* parent = _joints[j]->Parent();
+        for (size_t k = 0; k < j; ++k) {
+            if (_joints[k].Get() == parent) _parents[j] = static_cast<int>(k);
+        }
+    }
+    _worlds.resize(_joints.size());
+    _matrices.resize(_joints.size());
     return true;
 }
 
@@ -115,11 +124,13 @@ void SkinnedMesh::LateFrame() {
     if (!live && !Bind()) return;
     const ModelSkin& skin = _model->skins[_skin];
     const glm::mat4 toMesh = GetTransform().WorldToLocal();
-    std::vector<glm::mat4> matrices(_joints.size());
-    for (size_t j = 0; j < _joints.size(); ++j)
-        matrices[j] = toMesh * _joints[j]->LocalToWorld() * skin.inverseBindMatrices[j];
+    for (size_t j = 0; j < _joints.size(); ++j) {
+        const int parent = _parents[j];
+        _worlds[j] = parent >= 0 ? _worlds[parent] * _joints[j]->LocalMatrix() : _joints[j]->LocalToWorld();
+        _matrices[j] = toMesh * _worlds[j] * skin.inverseBindMatrices[j];
+    }
     for (MeshRenderer* renderer : GetEntity().GetComponents<MeshRenderer>())
-        renderer->SetJointMatrices(matrices);
+        renderer->SetJointMatrices(_matrices);
 }
 
 }  // namespace Engine

@@ -54,6 +54,11 @@ private:
     std::shared_ptr<const ModelData> _model;
     int _skin = -1;
     std::vector<Ref<Transform>> _joints;
+    /// Per joint, the index of its parent joint when that comes earlier in the list, else -1: the
+    /// skeleton's world matrices then take one pass down the list.
+    std::vector<int> _parents;
+    std::vector<glm::mat4> _worlds;
+    std::vector<glm::mat4> _matrices;
 };
 
 }  // namespace Engine

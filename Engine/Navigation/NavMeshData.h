@@ -33,7 +33,7 @@ struct NavMeshSettings {
 };
 
 inline constexpr int maxAreas = 16;
-inline constexpr int crowdCapacity = 512;
+inline constexpr int crowdCapacity = 1024;
 
 /// A polygon's flags are one bit per area, so an area mask is an include mask.
 inline unsigned short AreaFlags(int areaMask) {

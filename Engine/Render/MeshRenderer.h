@@ -28,7 +28,9 @@ public:
     /// For a skinned mesh: each joint's matrix from the mesh's rest pose to its posed place, in this
     /// entity's space, as the mesh's joint indices count them (at most MaxJoints). Empty: not skinned.
     const std::vector<glm::mat4>& JointMatrices() const { return _jointMatrices; }
-    void SetJointMatrices(std::vector<glm::mat4> matrices) { _jointMatrices = std::move(matrices); }
+    void SetJointMatrices(const std::vector<glm::mat4>& matrices) {
+        _jointMatrices.assign(matrices.begin(), matrices.end());
+    }
     static constexpr int MaxJoints = 48;
     bool CastsShadows() const { return _castShadows; }
     void SetCastShadows(bool casts) { _castShadows = casts; }

@@ -33,11 +33,6 @@ void CreatureAIHealthBar::Describe(Engine::Type<CreatureAIHealthBar>& type) {
         .Operation("Hide", &CreatureAIHealthBar::Hide);
 }
 
-void CreatureAIHealthBar::Woken() {
-    _group = GetEntity().GetComponent<Engine::CanvasGroup>();
-    Hide();
-}
-
 void CreatureAIHealthBar::Enabled() {
     if (TickebleManager* manager = TickManager()) manager->Add(this);
 }
@@ -48,18 +43,17 @@ void CreatureAIHealthBar::Disabled() {
 
 void CreatureAIHealthBar::Show(float fraction) {
     if (_fill) _fill->SetFillAmount(std::clamp(fraction, 0.0f, 1.0f));
-    if (_group) _group->SetAlpha(1);
     _hideAt = Now() + _showSeconds;
+    GetEntity().SetActive(true);
     FaceCamera(GetTransform());
 }
 
 void CreatureAIHealthBar::Hide() {
-    if (_group) _group->SetAlpha(0);
     _hideAt = 0;
+    GetEntity().SetActive(false);
 }
 
 void CreatureAIHealthBar::OnTick() {
-    if (_hideAt <= 0) return;
     if (Now() >= _hideAt) {
         Hide();
         return;

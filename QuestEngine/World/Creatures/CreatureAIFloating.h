@@ -13,13 +13,12 @@ namespace CreatureAI {
 
 class CreatureAISystem;
 
-/// A bar above a creature, on a world canvas of its own, shown for a while after each hit and
-/// turned to face the camera each frame it shows.
+/// A bar above a creature, on a world canvas of its own entity, which is active only for a while
+/// after each hit (so a crowd without fights lays out no bars); it faces the camera while it shows.
 class CreatureAIHealthBar : public Engine::Component, public ITickeble {
 public:
     static void Describe(Engine::Type<CreatureAIHealthBar>& type);
 
-    void Woken() override;
     void Enabled() override;
     void Disabled() override;
 
@@ -32,7 +31,6 @@ public:
 
 private:
     Engine::Ref<Engine::UIImage> _fill;
-    Engine::Ref<Engine::CanvasGroup> _group;
     /// Seconds it stays after a hit.
     float _showSeconds = 4;
     float _hideAt = 0;

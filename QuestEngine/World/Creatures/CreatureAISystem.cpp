@@ -111,7 +111,7 @@ void CreatureAISystem::Woken() {
     _agent = entity.GetComponent<Engine::NavMeshAgent>();
     _animator = entity.GetComponentInChildren<Engine::Animator>();
     _audio = entity.GetComponentInChildren<Engine::AudioSource>();
-    _healthBar = entity.GetComponentInChildren<CreatureAIHealthBar>();
+    _healthBar = entity.GetComponentInChildren<CreatureAIHealthBar>(true);
     if (_initializer)
         _initializer->Initialize(*this);
     else

@@ -19,15 +19,12 @@
 #include "GameCore/Foundation/Variables/TransformVariable.h"
 #include "GameCore/Services/Dispatchers/TickebleManager.h"
 #include "QuestEngine/World/Creatures/ContextHolder.h"
+#include "QuestEngine/World/Creatures/CreatureAICompanions.h"
 #include "QuestEngine/World/Damage/DamageEvents.h"
 
 namespace CreatureAI {
 
-class CreatureAIBehaviors;
-class CreatureAIDetection;
-class CreatureAIEventsManager;
 class CreatureAIHealthBar;
-class CreatureAIInitializer;
 
 /// How a creature spends its time out of combat: roaming near home, walking its way, standing, or
 /// walking to one place.
