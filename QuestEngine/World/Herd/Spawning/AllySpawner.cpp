@@ -22,10 +22,8 @@ namespace QuestEngine {
 // and read CurrentPartnerIndex.
 
 namespace {
-/// Where a young animal is made ahead of its parent, and how far the mesh may be from there.
+/// Metres ahead of its parent where a young animal is made.
 constexpr float childAhead = 5;
-constexpr float meshReach = 10;
-constexpr int meshAreas = 1;
 }  // namespace
 
 void AllySpawner::Describe(Engine::Type<AllySpawner>& type) {
@@ -157,8 +155,8 @@ void AllySpawner::SpawnChildWithParent(Engine::Transform* parnet) {
     Engine::Transform& parent = *Engine::Ref<Engine::Transform>(parnet);
     _currentChildparent = &parent;
     const Engine::Vector3 ahead = parent.Position() + parent.Forward() * childAhead;
-    Engine::Entity& young =
-        MakeFrom(*_childTemplate, CorrectPositionByNavMesh(ahead, meshReach, meshAreas), _allyparent.Get());
+    Engine::Entity& young = MakeFrom(
+        *_childTemplate, CorrectPositionByNavMesh(ahead, NavMeshReach, NavMeshAreas), _allyparent.Get());
     IAlly* ally = young.GetComponent<IAlly>();
     if (!ally) return;
     InitChildAlly(*ally);

@@ -22,6 +22,10 @@ namespace QuestEngine {
 /// takes the place of each animal that dies, and young ones can be made beside a parent.
 class AllySpawner : public Engine::Component {
 public:
+    /// How far from a young animal's place the mesh may be, and on which areas, for the correction.
+    static constexpr float NavMeshReach = 10;
+    static constexpr int NavMeshAreas = 1;
+
     static void Describe(Engine::Type<AllySpawner>& type);
 
     void FirstFrame() override { SpawnAllies(); }

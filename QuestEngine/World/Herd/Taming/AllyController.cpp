@@ -96,7 +96,9 @@ void AllyController::TryMakeChild() {
     GameCore::TransformVariable& player = *_playerTransform;
     const Engine::Vector3 ahead =
         player.Position() + player.Forward() * static_cast<float>(_distanceFromSpawnChild);
-    Engine::Entity& young = MakeFrom(*child, AllySpawner::CorrectPositionByNavMesh(ahead, 10, 1), nullptr);
+    const Engine::Vector3 onMesh =
+        AllySpawner::CorrectPositionByNavMesh(ahead, AllySpawner::NavMeshReach, AllySpawner::NavMeshAreas);
+    Engine::Entity& young = MakeFrom(*child, onMesh, nullptr);
     GameCore::Checked(young.GetComponent<IAlly>()).Tame(parent->transform());
     _onTryMakeChild.Invoke(&young);
 }
