@@ -66,6 +66,7 @@ protected:
             if (!child->IsDestroyed()) animals.push_back(child.get());
         return animals;
     }
+    /// The first animal whose record has that name (free ones draw theirs, so pick fixed ones).
     Engine::Entity* Named(const std::string& name) {
         for (Engine::Entity* animal : Animals())
             if (Ally(animal->Path()).Data() && Ally(animal->Path()).Data()->NameText() == name) return animal;
@@ -170,8 +171,10 @@ TEST_F(HerdSpawnerTest, AnAnimalTamedJustBeforeACrashComesHomeWithItsSlotTaken) 
     Frames(1);
     EXPECT_EQ(StoredNames(), name);
     EXPECT_EQ(Number("Allies").Value(), 1);
-    ASSERT_NE(Named(name), nullptr);
-    EXPECT_TRUE(Ally(Named(name)->Path()).IsTamed());
+    ASSERT_EQ(Tamed().Count(), 1);
+    const QuestEngine::AllyCreatureAI& member = Ally(Tamed()[0]->GetEntity().Path());
+    EXPECT_EQ(member.Data()->NameText(), name);
+    EXPECT_TRUE(member.IsTamed());
     EXPECT_EQ(Free().Count(), 2);
 }
 
