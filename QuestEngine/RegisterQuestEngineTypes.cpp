@@ -8,10 +8,12 @@
 #include "QuestEngine/Quests/Screens/RegisterScreenTypes.h"
 #include "QuestEngine/Quests/Shop/RegisterShopTypes.h"
 #include "QuestEngine/Quests/Skins/RegisterSkinTypes.h"
+#include "QuestEngine/Quests/TaskHelpers/RegisterTaskHelperTypes.h"
 #include "QuestEngine/Quests/Tasks/RegisterTaskTypes.h"
 #include "QuestEngine/Quests/Tutorial/RegisterTutorialTypes.h"
 #include "QuestEngine/Quests/Utilities/WorldUtilities.h"
 #include "QuestEngine/World/Boats/RegisterBoatTypes.h"
+#include "QuestEngine/World/Combat/RegisterCombatTypes.h"
 #include "QuestEngine/World/Creatures/RegisterCreatureTypes.h"
 #include "QuestEngine/World/Damage/RegisterDamageTypes.h"
 #include "QuestEngine/World/Effects/RegisterEffectTypes.h"
@@ -23,10 +25,12 @@
 #include "QuestEngine/World/Herd/Taming/RegisterHerdTamingTypes.h"
 #include "QuestEngine/World/Level/RegisterLevelTypes.h"
 #include "QuestEngine/World/Map/RegisterMapTypes.h"
+#include "QuestEngine/World/NPC/RegisterNPCTypes.h"
 #include "QuestEngine/World/Player/RegisterPlayerTypes.h"
 #include "QuestEngine/World/Records/RegisterRecordTypes.h"
 #include "QuestEngine/World/Stats/RegisterStatTypes.h"
 #include "QuestEngine/World/Waypoints/RegisterWaypointsTypes.h"
+#include "QuestEngine/World/Waypoints/Ways/RegisterWaysTypes.h"
 
 namespace QuestEngine {
 
@@ -40,8 +44,11 @@ void RegisterQuestEngineTypes() {
     RegisterLevelTypes();
     RegisterDamageTypes();
     CreatureAI::RegisterCreatureTypes();
+    RegisterCombatTypes();
+    RegisterNPCTypes();
     RegisterHealthTypes();
     RegisterTaskTypes();
+    RegisterTaskHelperTypes();
     RegisterRequirementTypes();
     RegisterMissionTypes();
     RegisterUtilityTypes();
@@ -55,6 +62,7 @@ void RegisterQuestEngineTypes() {
     RegisterHerdPopupTypes();
     RegisterSkinTypes();
     WaypointsSystemTool::RegisterWaypointsTypes();
+    RegisterWaysTypes();
     RegisterMapTypes();
     RegisterBoatTypes();
     RegisterEffectTypes();

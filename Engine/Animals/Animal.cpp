@@ -157,8 +157,18 @@ void Animal::FindWorld() {
 }
 
 const Terrain* Animal::GroundTerrain() const {
-    if (_terrain) return _terrain.Get();
-    return _water ? _water->GetTerrain() : nullptr;
+    const Terrain* own = _terrain ? _terrain.Get() : (_water ? _water->GetTerrain() : nullptr);
+    const glm::vec3 at = GetTransform().Position();
+    auto holds = [at](const Terrain& terrain) {
+        const glm::vec3 corner = terrain.Position();
+        return at.x >= corner.x && at.x <= corner.x + terrain.Size() && at.z >= corner.z &&
+               at.z <= corner.z + terrain.Size();
+    };
+    if (own && holds(*own)) return own;
+    for (const Ref<Terrain>& terrain : RenderList<Terrain>::Items()) {
+        if (terrain && holds(*terrain)) return terrain.Get();
+    }
+    return own;
 }
 
 Transform* Animal::CameraTransform() const {
@@ -242,7 +252,9 @@ void Animal::PhysicsStep() {
 
     if (Water* water = _water.Get(); water && water->IsActiveAndEnabled()) {
         const float depth = water->Depth(position.x, position.z);
-        if (!_swimming && depth > _swimDepth)
+        // Over deep water on a pier or a deck it walks on: it swims only once down at the surface.
+        const bool atSurface = position.y < water->Level() - _floatDepth + 0.3f;
+        if (!_swimming && depth > _swimDepth && atSurface)
             SetSwimming(true);
         else if (_swimming && depth < _swimDepth * 0.8f)
             SetSwimming(false);

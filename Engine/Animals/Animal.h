@@ -27,12 +27,12 @@ class Water;
 ///
 /// On ground it climbs slopes up to `slopeLimit` degrees, slower above `slowSlope`, and slides back
 /// on steeper ones. Where the water is deeper than `swimDepth` it floats with its feet `floatDepth`
-/// below the surface and swims. It stays inside its terrain's square and is put back where it last
-/// stood should it ever fall below the ground. With `smoothing`, its children (its look: the nodes
-/// its Model makes, and any others, such as what a camera follows) are drawn between the last two
-/// physics steps, so that they glide at any frame rate, a step behind the body. Each frame it sets the
-/// animator's parameters that exist ("Speed" in metres a second, "Grounded", "Swimming"), and plays
-/// the states "Walk" and "Run" as fast as the ground goes by, so that the feet keep pace with it.
+/// below the surface and swims. It stays inside the square of the terrain it is on and is put back where it
+/// last stood should it ever fall below the ground. With `smoothing`, its children (its look: the nodes its
+/// Model makes, and any others, such as what a camera follows) are drawn between the last two physics steps,
+/// so that they glide at any frame rate, a step behind the body. Each frame it sets the animator's parameters
+/// that exist ("Speed" in metres a second, "Grounded", "Swimming"), and plays the states "Walk" and "Run" as
+/// fast as the ground goes by, so that the feet keep pace with it.
 class Animal : public Component {
 public:
     enum class SpeedIndex { Walk = 0, Run = 1 };
@@ -87,7 +87,8 @@ public:
 
 private:
     void FindWorld();
-    /// The terrain it walks on: its own, else the water's.
+    /// The terrain it walks on: its own, else the water's, unless it stands within the square of
+    /// another of the scene's terrains (a second island, say), which is then that one.
     const Terrain* GroundTerrain() const;
     Transform* CameraTransform() const;
     float TargetSpeed() const;

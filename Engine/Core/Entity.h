@@ -29,6 +29,8 @@ public:
     const std::vector<std::unique_ptr<Entity>>& Children() const { return _children; }
     /// Moves this entity under another (null: to the scene's root), keeping its world pose if asked.
     void SetParent(Entity* parent, bool keepWorldPose = true);
+    /// Leaves its parent where it stands, as a root of its scene.
+    void LeaveParent() { SetParent(nullptr, true); }
     /// The place among its parent's children (or the scene's roots); later ones draw on top.
     int SiblingIndex() const;
     /// Moves it to that place among its siblings; an index past either end means that end.

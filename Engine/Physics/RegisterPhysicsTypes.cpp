@@ -1,6 +1,7 @@
 #include "Engine/Physics/RegisterPhysicsTypes.h"
 
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/PathMover.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Types/Register.h"
 
@@ -14,6 +15,7 @@ void RegisterPhysicsTypes() {
     Register<CapsuleCollider>("Engine.CapsuleCollider");
     Register<TerrainCollider>("Engine.TerrainCollider");
     Register<Rigidbody>("Engine.Rigidbody");
+    Register<PathMover>("Engine.PathMover");
 }
 
 }  // namespace Engine

@@ -19,6 +19,11 @@ inline constexpr Color SkyHorizon = Hex(0xCFEAF2);
 inline constexpr Color Sunlight = Hex(0xFFF0D2);
 inline constexpr Color AmbientSky = Hex(0x7890AC);
 inline constexpr Color AmbientGround = Hex(0x6E6048);
+// The same at night: a deep blue, never black.
+inline constexpr Color NightZenith = Hex(0x1C2E6B);
+inline constexpr Color NightHorizon = Hex(0x4D68A8);
+inline constexpr Color NightAmbientSky = Hex(0x6478C0);
+inline constexpr Color NightAmbientGround = Hex(0x3A4470);
 // Sea.
 inline constexpr Color SeaDeep = Hex(0x1E7FB8);
 inline constexpr Color SeaShallow = Hex(0x49C4CF);

@@ -618,7 +618,8 @@ void Renderer::DrawCamera(Camera& camera) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const glm::mat4 viewProjection = camera.ViewProjection();
-    const Color horizon = sky ? sky->Horizon() : clear;
+    const float daylight = sun ? sun->Daylight() : 1.0f;
+    const Color horizon = sky ? sky->Horizon(daylight) : clear;
     const Color sunColor = sun ? sun->LightColor() * sun->Intensity() : Color::Black;
 
     auto shareLighting = [&](Program& p) {
@@ -682,8 +683,8 @@ void Renderer::DrawCamera(Camera& camera) {
         glUseProgram(g.sky.id);
         g.sky.Set("uInverseViewProjection", glm::inverse(viewProjection));
         g.sky.Set("uCameraPosition", eye);
-        g.sky.Set("uHorizon", sky->Horizon());
-        g.sky.Set("uZenith", sky->Zenith());
+        g.sky.Set("uHorizon", horizon);
+        g.sky.Set("uZenith", sky->Zenith(daylight));
         g.sky.Set("uSunDirection", sunDirection);
         g.sky.Set("uSunColor", sunColor);
         glBindVertexArray(g.emptyVao);

@@ -22,8 +22,11 @@ public:
     void SetLightColor(const Color& color) { _color = color; }
     float Intensity() const { return _intensity; }
     void SetIntensity(float intensity) { _intensity = intensity; }
-    Color SkyAmbient() const { return _skyAmbient; }
-    Color GroundAmbient() const { return _groundAmbient; }
+    /// How much of the day's light there is: the intensity against that of full day, 0 to 1.
+    float Daylight() const;
+    /// The ambient light from above and below, between the night's and the day's by the daylight.
+    Color SkyAmbient() const;
+    Color GroundAmbient() const;
     /// The shadows cover this many metres of the view in front of the camera.
     float ShadowDistance() const { return _shadowDistance; }
     /// 0: no shadows, 1: shadows get the ambient light only.
@@ -32,8 +35,11 @@ public:
 private:
     Color _color = Palette::Sunlight;
     float _intensity = 1.0f;
+    float _dayIntensity = 1.0f;
     Color _skyAmbient = Palette::AmbientSky;
     Color _groundAmbient = Palette::AmbientGround;
+    Color _nightSkyAmbient = Palette::NightAmbientSky;
+    Color _nightGroundAmbient = Palette::NightAmbientGround;
     float _shadowDistance = 260;
     float _shadowStrength = 0.75f;
 };
@@ -47,8 +53,9 @@ public:
     void Enabled() override;
     void Disabled() override;
 
-    Color Horizon() const { return _horizon; }
-    Color Zenith() const { return _zenith; }
+    /// The colours of the sky (and of the haze, the horizon's) for so much daylight, 0 to 1.
+    Color Horizon(float daylight = 1) const;
+    Color Zenith(float daylight = 1) const;
     /// Haze begins at this distance in metres and is full at hazeEnd.
     float HazeStart() const { return _hazeStart; }
     float HazeEnd() const { return _hazeEnd; }
@@ -56,6 +63,8 @@ public:
 private:
     Color _horizon = Palette::SkyHorizon;
     Color _zenith = Palette::SkyZenith;
+    Color _nightHorizon = Palette::NightHorizon;
+    Color _nightZenith = Palette::NightZenith;
     float _hazeStart = 150;
     float _hazeEnd = 1100;
 };

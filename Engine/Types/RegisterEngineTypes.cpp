@@ -20,7 +20,9 @@ namespace {
 
 struct EntityDescription {
     static void Describe(Type<Entity>& type) {
-        type.Operation("SetActive", &Entity::SetActive).Operation("SetTag", &Entity::SetTag);
+        type.Operation("SetActive", &Entity::SetActive)
+            .Operation("SetTag", &Entity::SetTag)
+            .Operation("LeaveParent", &Entity::LeaveParent);
     }
 };
 

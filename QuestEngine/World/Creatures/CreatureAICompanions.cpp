@@ -67,7 +67,8 @@ void CreatureAIDetection::Disabled() {
 }
 
 void CreatureAIDetection::OnFixedTick() {
-    if (_ai) _ai->FaceTarget(Engine::Time::FixedDeltaTime());
+    // A switched-off creature does nothing, turning included.
+    if (_ai && _ai->IsEnabled()) _ai->FaceTarget(Engine::Time::FixedDeltaTime());
 }
 
 float CreatureAIDetection::DetectionRadius() const {

@@ -29,6 +29,7 @@ void FaceCamera(Engine::Transform& sign) {
 void CreatureAIHealthBar::Describe(Engine::Type<CreatureAIHealthBar>& type) {
     type.Field("_fill", &CreatureAIHealthBar::_fill)
         .Field("_showSeconds", &CreatureAIHealthBar::_showSeconds)
+        .Field("_height", &CreatureAIHealthBar::_height)
         .Operation("Show", &CreatureAIHealthBar::Show)
         .Operation("Hide", &CreatureAIHealthBar::Hide);
 }
@@ -44,6 +45,7 @@ void CreatureAIHealthBar::Disabled() {
 void CreatureAIHealthBar::Show(float fraction) {
     if (_fill) _fill->SetFillAmount(std::clamp(fraction, 0.0f, 1.0f));
     _hideAt = Now() + _showSeconds;
+    GetTransform().SetLocalPosition(glm::vec3(0, _height, 0));
     GetEntity().SetActive(true);
     FaceCamera(GetTransform());
 }

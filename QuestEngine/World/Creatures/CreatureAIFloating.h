@@ -33,6 +33,8 @@ private:
     Engine::Ref<Engine::UIImage> _fill;
     /// Seconds it stays after a hit.
     float _showSeconds = 4;
+    /// Metres over the creature's feet.
+    float _height = 1.7f;
     float _hideAt = 0;
 };
 

@@ -21,9 +21,37 @@ constexpr float arrival = 0.4f;
 /// A moving goal is asked for again when it has moved this far, at most every few frames.
 constexpr float repathDistance = 0.75f;
 constexpr float repathSeconds = 0.25f;
-/// Followers stand on an arc behind their leader, one place each.
-constexpr int followPlaces = 7;
-constexpr float followArc = 0.55f;  // radians between places
+/// Followers stand behind their leader in pairs, one each side, each pair a row farther back.
+constexpr float followSide = 0.45f;  // radians off straight behind
+constexpr float followRow = 1.6f;    // metres between rows
+
+/// The leaders' followers, in the order they took up following: a follower's place is its number.
+struct Follower {
+    Engine::Ref<Engine::Transform> leader;
+    Engine::Ref<CreatureAISystem> follower;
+};
+std::vector<Follower>& Followers() {
+    static std::vector<Follower> followers;
+    return followers;
+}
+
+int FollowPlace(const Engine::Transform& leader, CreatureAISystem& me) {
+    auto& all = Followers();
+    // Those gone, dead or following another are forgotten, so the others close up.
+    std::erase_if(all, [](const Follower& f) {
+        return !f.leader || !f.follower || f.follower->IsDead() ||
+               f.follower->FollowTarget() != f.leader.Get();
+    });
+    int place = 0;
+    for (const Follower& f : all) {
+        if (f.leader.Get() != &leader) continue;
+        if (f.follower.Get() == &me) return place;
+        ++place;
+    }
+    all.push_back({Engine::Ref<Engine::Transform>(const_cast<Engine::Transform*>(&leader)),
+                   Engine::Ref<CreatureAISystem>(&me)});
+    return place;
+}
 /// An attack whose clip never shows is over after this long.
 constexpr float attackSeconds = 0.9f;
 constexpr float fleeStride = 9;
@@ -114,12 +142,14 @@ void CreatureAISystem::FollowStep() {
     const Engine::Transform& leader = *_followTarget;
     const glm::vec3 here = GetTransform().Position();
     const glm::vec3 there = leader.Position();
-    // Each follower keeps its own place on an arc behind the leader, so they do not crowd.
-    const int place = static_cast<int>(GetEntity().InstanceId() % followPlaces) - followPlaces / 2;
+    // Each follower keeps its own place behind the leader, so they do not crowd.
+    const int place = FollowPlace(leader, *this);
     const glm::vec3 back = -Flat(leader.Forward());
     const glm::vec3 behind = glm::dot(back, back) > 1e-6f ? glm::normalize(back) : glm::vec3(0, 0, -1);
-    const glm::quat turn = glm::angleAxis(place * followArc, glm::vec3(0, 1, 0));
-    const glm::vec3 spot = there + (turn * behind) * _followDistance;
+    const float side = place % 2 == 0 ? followSide : -followSide;
+    const glm::quat turn = glm::angleAxis(side, glm::vec3(0, 1, 0));
+    const glm::vec3 spot =
+        there + (turn * behind) * (_followDistance + followRow * static_cast<float>(place / 2));
 
     const float distance = glm::length(Flat(there - here));
     if (distance > _warpDistance) {

@@ -12,11 +12,14 @@
 #include "QuestEngine/World/Damage/AttackCheck.h"
 #include "QuestEngine/World/Damage/DamageValues.h"
 
-namespace CreatureAI {
+// The creature's events sit with the game's other typed events.
+namespace QuestEngine {
+using WiredEventCreature_AI = Engine::WiredEvent<CreatureAI::CreatureAISystem*>;
+using GameEventCreature_AI = GameCore::TypedGameEvent<CreatureAI::CreatureAISystem*>;
+using GameEventListenerCreature_AI = GameCore::TypedGameEventListener<CreatureAI::CreatureAISystem*>;
+}  // namespace QuestEngine
 
-using WiredEventCreature_AI = Engine::WiredEvent<CreatureAISystem*>;
-using GameEventCreature_AI = GameCore::TypedGameEvent<CreatureAISystem*>;
-using GameEventListenerCreature_AI = GameCore::TypedGameEventListener<CreatureAISystem*>;
+namespace CreatureAI {
 
 /// The creatures of a kind that are about, such as the wolves of the wood.
 class Creature_AIRuntimeSet : public GameCore::RuntimeSet<CreatureAISystem*> {

@@ -21,7 +21,6 @@ namespace CreatureAI {
 //   EnableAI(), DisableAI()               the creature as a whole
 //   SetWaypoints(holder), Warp(point)     a way from a holder's children; a jump onto the mesh
 //   SetDestination(position), Kill()
-//   RemoveBody()                          the delayed end of a death
 
 namespace {
 constexpr float warpReach = 10;
@@ -60,6 +59,8 @@ void CreatureAISystem::Describe(Engine::Type<CreatureAISystem>& type) {
         .Field("_maxWait", &Self::_maxWait)
         .Field("_walkSpeed", &Self::_walkSpeed)
         .Field("_runSpeed", &Self::_runSpeed)
+        .Field("_walkClipSpeed", &Self::_walkClipSpeed)
+        .Field("_runClipSpeed", &Self::_runClipSpeed)
         .Field("_startingHealth", &Self::_startingHealth)
         .Field("_attackDamages", &Self::_attackDamages)
         .Field("_attackDistance", &Self::_attackDistance)
@@ -96,7 +97,6 @@ void CreatureAISystem::Describe(Engine::Type<CreatureAISystem>& type) {
         .Operation("SetDestination", &Self::SetDestination)
         .Operation("Kill", &Self::Kill)
         .Operation("OnAttackHit", &Self::OnAttackHit)
-        .Operation("RemoveBody", &Self::RemoveBody)
         .Property("DisplayName", &Self::DisplayName, &Self::SetDisplayName)
         .Property("IsDead", &Self::IsDead)
         .Property("CurrentHealth", &Self::CurrentHealth);
@@ -136,12 +136,17 @@ void CreatureAISystem::SetUp() {
 }
 
 void CreatureAISystem::Enabled() {
-    if (_removed) Revive();
+    if (_removed)
+        Revive();
+    else if (_isDead)
+        StartBodyRemoval();  // its removal may have been stopped with its routines
     if (TickebleManager* manager = TickManager()) manager->Add(this);
 }
 
 void CreatureAISystem::Disabled() {
     if (TickebleManager* manager = TickebleManager::Instance()) manager->Remove(this);
+    // Taken out of the world (back to a pool, say) rather than switched off: it comes back anew.
+    if (!GetEntity().ActiveInHierarchy()) _removed = true;
 }
 
 void CreatureAISystem::SetAIEnabled(bool enabled) {
@@ -217,8 +222,14 @@ void CreatureAISystem::AdvanceWaypoint() {
 }
 
 void CreatureAISystem::TestPath(glm::vec3 destination) {
-    // Off the mesh a path cannot be asked for; the frame step puts the creature back first.
-    if (!_agent || !_agent->IsOnNavMesh()) return;
+    if (!_agent) return;
+    // Off the mesh no path can be asked for (a scene's mesh is made after its creatures wake): the
+    // test waits until the agent stands on one.
+    if (!_agent->IsOnNavMesh()) {
+        _untestedPath = destination;
+        return;
+    }
+    _untestedPath.reset();
     Engine::NavMeshPath path;
     _agent->CalculatePath(destination, path);
     if (path.status == Engine::NavMeshPathStatus::PathComplete) return;
@@ -228,6 +239,7 @@ void CreatureAISystem::TestPath(glm::vec3 destination) {
                                           GetEntity().Name(), destination.x, destination.y, destination.z),
                            Path());
         _wanderType = WanderType::Stationary;
+        _agent->ResetPath();
     }
     if (path.status == Engine::NavMeshPathStatus::PathPartial) _onWaypointNotReachable.Invoke();
 }
@@ -283,6 +295,7 @@ void CreatureAISystem::OnTick() {
     }
     _stepSeconds = _lastTick > 0 ? now - _lastTick : Engine::Time::DeltaTime();
     _lastTick = now;
+    if (_untestedPath) TestPath(*_untestedPath);
 
     const bool agentOn = _agent && _agent->IsEnabled();
     const bool notCombat = agentOn && _combatState == CombatState::NotActive && !_deathDelay;
@@ -320,7 +333,15 @@ bool CreatureAISystem::FarFromCamera() const {
 void CreatureAISystem::Move() {
     if (!_animator || !_agent) return;
     static const int speed = Engine::Animator::StringToHash("Speed");
-    if (_animator->HasParameter(speed)) _animator->SetFloat(speed, glm::length(_agent->Velocity()));
+    static const int walk = Engine::Animator::StringToHash("Walk");
+    static const int run = Engine::Animator::StringToHash("Run");
+    const float velocity = glm::length(_agent->Velocity());
+    if (_animator->HasParameter(speed)) _animator->SetFloat(speed, velocity);
+    const int state = _animator->CurrentStateHash();
+    float rate = 1;
+    if (state == walk) rate = velocity / _walkClipSpeed;
+    if (state == run) rate = velocity / _runClipSpeed;
+    _animator->SetSpeed(std::clamp(rate, 0.4f, 2.5f));
 }
 
 void CreatureAISystem::Play(Engine::AudioClip* clip) {
@@ -384,7 +405,14 @@ void CreatureAISystem::Die() {
     }
     Play(_deathSound.Get());
     if (_healthBar) _healthBar->Hide();
-    Invoke("RemoveBody", _corpseSeconds);
+    StartBodyRemoval();
+}
+
+void CreatureAISystem::StartBodyRemoval() {
+    StopRoutine(_bodyRemoval);
+    // A routine, so that stopping the creature's routines stops it too.
+    if (GetEntity().ActiveInHierarchy())
+        _bodyRemoval = GameCore::Tools::DelayAction(*this, _corpseSeconds, [this] { RemoveBody(); });
 }
 
 void CreatureAISystem::RemoveBody() {

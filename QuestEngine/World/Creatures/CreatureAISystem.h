@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Flow/Routine.h"
 #include "Engine/Loading/Template.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Types/Type.h"
@@ -191,6 +193,8 @@ private:
     void Play(Engine::AudioClip* clip);
     void GoTo(glm::vec3 point, float speed);
     float FacingAngle(glm::vec3 point) const;
+    /// Takes the body away after a while.
+    void StartBodyRemoval();
     void RemoveBody();
     /// A creature that comes back after its body was taken away comes back whole.
     void Revive();
@@ -207,6 +211,10 @@ private:
     float _maxWait = 6;
     float _walkSpeed = 1.5f;
     float _runSpeed = 4;
+    /// Metres a second that the Walk and Run clips cover at their own speed: the clips play faster
+    /// or slower so that the feet keep pace with the ground.
+    float _walkClipSpeed = 1.2f;
+    float _runClipSpeed = 4;
     int _startingHealth = 20;
     std::vector<int> _attackDamages{2, 3, 5};
     float _attackDistance = 1.6f;
@@ -255,6 +263,8 @@ private:
     int _waypointIndex = 0;
     int _previousWaypointIndex = 0;
     glm::vec3 _destination{0};
+    /// A destination whose path could not be tested yet.
+    std::optional<glm::vec3> _untestedPath;
     glm::vec3 _home{0};
     int _currentHealth = 20;
     bool _isDead = false;
@@ -265,6 +275,7 @@ private:
     bool _isAttacking = false;
     bool _deathDelay = false;
     bool _removed = false;
+    Engine::RoutineHandle _bodyRemoval;
     bool _fleeing = false;
     float _waitLeft = 0;
     float _attackReadyAt = 0;

@@ -20,8 +20,8 @@ void RegisterCreatureTypes() {
     Register<CreatureAICombatText>("CreatureAI.CreatureAICombatText");
     Register<CreatureAIUpdateManager>("CreatureAI.CreatureAIUpdateManager");
     Register<Creature_AIRuntimeSet>("CreatureAI.Creature_AIRuntimeSet");
-    Register<GameEventCreature_AI>("CreatureAI.GameEventCreature_AI");
-    Register<GameEventListenerCreature_AI>("CreatureAI.GameEventListenerCreature_AI");
+    Register<QuestEngine::GameEventCreature_AI>("QuestEngine.GameEventCreature_AI");
+    Register<QuestEngine::GameEventListenerCreature_AI>("QuestEngine.GameEventListenerCreature_AI");
     Register<CreatureAIFationChecker>("CreatureAI.CreatureAIFationChecker");
     Register<CreatureAINonAIDamage>("CreatureAI.CreatureAINonAIDamage");
 }

@@ -303,6 +303,11 @@ TEST_F(TweenTest, TheSunDimsAndReddensAndComesBackForEver) {
         EXPECT_NEAR(sun.Intensity(), mark.intensity, 1e-3);
         EXPECT_NEAR(sun.LightColor().b, 1 + (night.b - 1) * (1 - mark.intensity), 1e-3);
         EXPECT_NEAR(sun.LightColor().r, 1 + (night.r - 1) * (1 - mark.intensity), 1e-3);
+        // The ambient light follows the daylight from the night's blue to the day's.
+        const Engine::Color expected =
+            Engine::Lerp(Engine::Palette::NightAmbientSky, Engine::Palette::AmbientSky, mark.intensity);
+        EXPECT_NEAR(sun.SkyAmbient().b, expected.b, 1e-3);
+        EXPECT_NEAR(sun.SkyAmbient().r, expected.r, 1e-3);
     }
 }
 

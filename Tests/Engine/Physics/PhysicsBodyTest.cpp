@@ -6,6 +6,7 @@
 #include "Engine/Core/Entity.h"
 #include "Engine/Flow/Tween.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/PathMover.h"
 #include "Engine/Physics/PathTween.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/PhysicsWorld.h"
@@ -392,6 +393,42 @@ entities:
         EXPECT_GT(end.z, 0.99f) << c.name << ": at the end it faces along the last leg";
         Stop();
     }
+}
+
+TEST_F(PhysicsTest, APathMoverSailsFromTheNearerEndToTheOtherAndSaysWhenItArrives) {
+    StartScene(R"(
+entities:
+  - name: Route
+    children:
+      - {name: A, position: [0, 0, 0]}
+      - {name: B, position: [4, 0, 2]}
+      - {name: C, position: [8, 0, 0]}
+  - name: Ship
+    position: [8.5, 0, 0.5]
+    components:
+      - BoxCollider: {size: [1, 1, 2]}
+      - Rigidbody: {isKinematic: true}
+      - PathMover: {points: [/Route/A, /Route/B, /Route/C], duration: 1, turnSeconds: 0.5}
+)");
+    auto& mover = Get<Engine::PathMover>("/Ship");
+    int arrivals = 0;
+    mover.OnComplete().AddListener(nullptr, [&] { ++arrivals; });
+    const auto where = [&] { return At("/Ship").GetTransform().Position(); };
+    mover.Play();
+    Steps(26);
+    EXPECT_LT(glm::distance(where(), glm::vec3(8.5, 0, 0.5)), 1e-3f) << "it turns where it stands first";
+    EXPECT_LT(At("/Ship").GetTransform().Forward().x, -0.9f) << "to face C and the way beyond";
+    Steps(25);
+    EXPECT_TRUE(mover.IsMoving());
+    mover.Play();  // on its way already: nothing changes
+    EXPECT_GT(where().z, 0.8f) << "near C, it sails through B towards A";
+    Steps(40);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_LT(glm::distance(where(), glm::vec3(0, 0, 0)), 1e-3f);
+    mover.Play();
+    Steps(90);
+    EXPECT_EQ(arrivals, 2);
+    EXPECT_LT(glm::distance(where(), glm::vec3(8, 0, 0)), 1e-3f) << "and back again";
 }
 
 }  // namespace

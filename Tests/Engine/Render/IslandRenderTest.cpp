@@ -133,8 +133,9 @@ TEST_F(IslandRenderTest, TheSecondIslandShowsAcrossTheSeaWithItsOwnShore) {
         Engine::SavePng(image, std::string(file) + "second-island.png");
     const Engine::Color land = PixelAt(image, {centre.x, far->SampleHeight(centre.x, centre.z), centre.z});
     EXPECT_LT(land.b, land.g) << "grass, not sea, in the middle of the second island";
-    // From above the sea near it: its shallows are lighter than the open sea around it.
-    const glm::vec3 above = centre + glm::vec3(-100, 70, 100);
+    // From above the sea near it, on the side away from its harbour: its shallows are lighter than
+    // the open sea around it.
+    const glm::vec3 above = centre + glm::vec3(100, 70, 100);
     camera->GetTransform().SetPosition(above);
     camera->GetTransform().SetRotation(
         Engine::LookRotation(Engine::Normalize(centre - above), Engine::Direction::Up));

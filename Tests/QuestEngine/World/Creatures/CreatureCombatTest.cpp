@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Log/LogCapture.h"
 #include "Engine/UI/Label.h"
 #include "QuestEngine/World/Creatures/CreatureAISets.h"
 #include "Tests/QuestEngine/World/Creatures/CreatureTest.h"
@@ -187,6 +188,20 @@ entity:
     EXPECT_EQ(boar.CurrentHealth(), 10);
 }
 
+TEST_F(CreatureCombatTest, StoppingACreaturesRoutinesStopsTheRemovalOfItsBodyUntilItIsSwitchedOnAgain) {
+    OpenField(Creature("Boar", {5, 0, 5}, "_corpseSeconds: 1"));
+    Frames(2);
+    CreatureAI::CreatureAISystem& boar = AI("/Boar");
+    boar.Kill();
+    boar.StopAllRoutines();
+    boar.DisableAI();
+    Play(2);
+    EXPECT_TRUE(At("/Boar").ActiveSelf()) << "no delayed work of the creature goes on";
+    boar.EnableAI();
+    Play(2);
+    EXPECT_FALSE(At("/Boar").ActiveSelf()) << "switched on again, the body is taken away";
+}
+
 TEST_F(CreatureCombatTest, CompanionsFollowApartCatchUpAndAreBroughtAlongWhenLeftFarBehind) {
     OpenField(Creature("A", {-20, 0, 2}, "_behaviour: Passive, _runSpeed: 6, _warpDistance: 30") +
               Creature("B", {-22, 0, 0}, "_behaviour: Passive, _runSpeed: 6, _warpDistance: 30") +
@@ -249,6 +264,43 @@ assets:
     EXPECT_EQ(wolf.GetTransform().Position(), still);
     wolf.EnableAI();
     EXPECT_TRUE(wolf.Agent()->IsEnabled() && wolf.Detection()->IsEnabled() && wolf.IsEnabled());
+}
+
+TEST_F(CreatureCombatTest, ACreatureSwitchedOffAloneNoLongerTurnsToItsTarget) {
+    OpenField(Creature("Wolf", {0, 0, 1}, "_behaviour: Passive"));
+    Frames(2);
+    CreatureAI::CreatureAISystem& wolf = AI("/Wolf");
+    wolf.SetCurrentTarget(&Player().GetTransform());
+    wolf.SetCombatState(CombatState::Active);
+    wolf.SetEnabled(false);
+    const glm::quat facing = wolf.GetTransform().Rotation();
+    Frames(10);
+    EXPECT_EQ(wolf.GetTransform().Rotation(), facing);
+    wolf.SetEnabled(true);
+    Frames(10);
+    EXPECT_NE(wolf.GetTransform().Rotation(), facing) << "switched on, it turns to the player behind it";
+}
+
+TEST_F(CreatureCombatTest, ACreatureEventGoesByItsGameNameAndNamesTheCreatureInItsDebugLine) {
+    Write("Data/DebugLogSettings.yaml", "DebugLogSettings: {}");
+    Write("Data/Creatures.yaml", R"(
+assets:
+  Seen: {QuestEngine.GameEventCreature_AI: {}}
+  Wolves: {Creature_AIRuntimeSet: {}}
+)");
+    OpenField(Creature("Wolf", {0, 0, 5}) + R"(
+  - name: Ear
+    components:
+      - QuestEngine.GameEventListenerCreature_AI:
+          Event: $Data/Creatures/Seen
+          debug: true
+          Responce: [{target: $Data/Creatures/Wolves, call: Add}]
+)");
+    Engine::LogCapture log(Engine::LogCapture::Mode::Swallow);
+    Asset<QuestEngine::GameEventCreature_AI>("Data/Creatures/Seen").Raise(&AI("/Wolf"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("Wolf"), std::string::npos) << log.Lines()[0].text;
+    EXPECT_TRUE(Asset<CreatureAI::Creature_AIRuntimeSet>("Data/Creatures/Wolves").Contains(&AI("/Wolf")));
 }
 
 }  // namespace

@@ -112,6 +112,9 @@ TEST_F(CreatureWaysTest, AnUnreachablePointStopsTheWalkerAndOnlyAPartialPathIsRe
     }
     EXPECT_EQ(unreachable, 1) << "the far field has a mesh that no path reaches";
     EXPECT_EQ(ai.Wander(), CreatureAI::WanderType::Stationary);
+    const glm::vec3 stands = At("/Walker").GetTransform().Position();
+    Play(2);
+    EXPECT_LT(glm::distance(At("/Walker").GetTransform().Position(), stands), 0.2f) << "it stands still";
 
     ai.SetWaypoints(
         std::make_shared<std::vector<glm::vec3>>(std::vector<glm::vec3>{{-4, 0, -6}, {100, 0, 100}}));
@@ -120,6 +123,19 @@ TEST_F(CreatureWaysTest, AnUnreachablePointStopsTheWalkerAndOnlyAPartialPathIsRe
         Play(4);
     }
     EXPECT_EQ(unreachable, 2) << "the next point of a way is tested when the walker sets off for it";
+    EXPECT_EQ(ai.Wander(), CreatureAI::WanderType::Stationary);
+}
+
+TEST_F(CreatureWaysTest, TheFirstDestinationIsTestedOnceTheCreatureStandsOnTheMeshMadeAfterItWoke) {
+    OpenField(Creature("Stranded", {100, 0, 100}, "_wanderType: Destination"));
+    CreatureAI::CreatureAISystem& ai = AI("/Stranded");
+    int unreachable = 0;
+    ai.OnWaypointNotReachable().AddListener(nullptr, [&] { ++unreachable; });
+    {
+        ExpectLogError error("cannot reach");
+        Frames(3);
+    }
+    EXPECT_EQ(unreachable, 1) << "its destination lies on the other field";
     EXPECT_EQ(ai.Wander(), CreatureAI::WanderType::Stationary);
 }
 

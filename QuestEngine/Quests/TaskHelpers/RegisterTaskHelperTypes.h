@@ -1,0 +1,7 @@
+#pragma once
+
+namespace QuestEngine {
+
+void RegisterTaskHelperTypes();
+
+}  // namespace QuestEngine

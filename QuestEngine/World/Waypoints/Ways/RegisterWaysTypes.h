@@ -1,0 +1,7 @@
+#pragma once
+
+namespace QuestEngine {
+
+void RegisterWaysTypes();
+
+}  // namespace QuestEngine
