@@ -18,7 +18,11 @@
 #include "QuestEngine/World/Damage/RegisterDamageTypes.h"
 #include "QuestEngine/World/Effects/RegisterEffectTypes.h"
 #include "QuestEngine/World/Health/RegisterHealthTypes.h"
+#include "QuestEngine/World/Herd/Dashboards/RegisterHerdDashboardTypes.h"
 #include "QuestEngine/World/Herd/Navigation/RegisterHerdNavigationTypes.h"
+#include "QuestEngine/World/Herd/Popups/RegisterHerdPopupTypes.h"
+#include "QuestEngine/World/Herd/Spawning/RegisterHerdSpawningTypes.h"
+#include "QuestEngine/World/Herd/Taming/RegisterHerdTamingTypes.h"
 #include "QuestEngine/World/Level/RegisterLevelTypes.h"
 #include "QuestEngine/World/Map/RegisterMapTypes.h"
 #include "QuestEngine/World/NPC/RegisterNPCTypes.h"
@@ -52,6 +56,10 @@ void RegisterQuestEngineTypes() {
     RegisterScreenTypes();
     RegisterTutorialTypes();
     RegisterHerdNavigationTypes();
+    RegisterHerdTamingTypes();
+    RegisterHerdSpawningTypes();
+    RegisterHerdDashboardTypes();
+    RegisterHerdPopupTypes();
     RegisterSkinTypes();
     WaypointsSystemTool::RegisterWaypointsTypes();
     RegisterWaysTypes();

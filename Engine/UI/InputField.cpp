@@ -64,6 +64,10 @@ std::string InputField::Filtered(std::string_view text) const {
     return kept;
 }
 
+Label* InputField::TextComponent() const {
+    return _textComponent.Get();
+}
+
 void InputField::SetText(std::string text) {
     Change(Filtered(text), true);
 }

@@ -20,6 +20,8 @@ public:
     static void RegisterEnums();
 
     const std::string& Text() const { return _text; }
+    /// The label that shows the text; null when none is set.
+    Label* TextComponent() const;
     /// Filtered by the content type and the limit; raises `onValueChanged` when it changes.
     void SetText(std::string text);
     void SetTextWithoutNotify(std::string text);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <random>
+#include <sstream>
 
 #include "Apps/Common/RegisterTypes.h"
 
@@ -38,6 +39,15 @@ Engine::Runtime& EngineTest::Start(bool saved, uint64_t seed) {
 
 void EngineTest::Stop() {
     _runtime.reset();
+}
+
+void EngineTest::Crash() {
+    _runtime->GetSettings().Flush();
+    const std::filesystem::path file = SaveFolder() / "settings.json";
+    std::stringstream onDisk;
+    onDisk << std::ifstream(file).rdbuf();
+    Stop();
+    std::ofstream(file, std::ios::trunc) << onDisk.str();
 }
 
 void EngineTest::Frames(int count) {

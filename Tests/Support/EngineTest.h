@@ -22,6 +22,9 @@ protected:
     Engine::Runtime& Start(bool saved = false, uint64_t seed = 1);
     /// Quits the running engine in good order.
     void Stop();
+    /// Ends a run on disk as a crash right after the settings' timed write would: the next
+    /// Start(true) finds what was written then, without the saves of quitting in good order.
+    void Crash();
     Engine::Runtime& Engine() { return *_runtime; }
     /// Runs so many frames of 1/60 s.
     void Frames(int count);

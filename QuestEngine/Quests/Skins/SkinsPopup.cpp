@@ -30,6 +30,7 @@ void SkinsPopup::Describe(Engine::Type<SkinsPopup>& type) {
         .Field("_camerarotationView", &Self::_camerarotationView)
         .Field("_money", &Self::_money)
         .Field("_playerInfo", &Self::_playerInfo)
+        .Field("_allyInfo", &Self::_allyInfo)
         .Field("_onNotEnoughMonet", &Self::_onNotEnoughMonet)
         .Field("OnSkinBought", &Self::OnSkinBought)
         .Field("_indexOfCoosedCharacter", &Self::_indexOfCoosedCharacter)
@@ -159,6 +160,9 @@ void SkinsPopup::Buy() {
             {{"Name", skin.Name()},
              {"Gender", Engine::Enums::Text(typeid(Gender), static_cast<int64_t>(gender))}}));
     money.SetValue(GameCore::IntegerMath::Subtract(money.Value(), price));
+    // The payment is stored, so the skin it bought is stored with it.
+    if (_allyInfo) _allyInfo->Save();
+    GameCore::Checked(_playerInfo.Get()).Save();
     OnSkinBought.Invoke();
     RefreshView();
 }

@@ -12,6 +12,7 @@
 #include "QuestEngine/Quests/Skins/AnimalSkinSetter.h"
 #include "QuestEngine/Quests/Skins/SkinCamerarotationView.h"
 #include "QuestEngine/Quests/Skins/SkinsDataCollection.h"
+#include "QuestEngine/World/Herd/Taming/AllyInfo.h"
 #include "QuestEngine/World/Records/PlayerInfo.h"
 
 namespace QuestEngine {
@@ -60,6 +61,8 @@ private:
     Engine::Ref<SkinCamerarotationView> _camerarotationView;
     Engine::Ref<GameCore::IntVariable> _money;
     Engine::Ref<PlayerInfo> _playerInfo;
+    /// The herd store, which holds the herd members' skins; none in a shop for the player alone.
+    Engine::Ref<AllyInfo> _allyInfo;
     GameCore::WiredEventInt _onNotEnoughMonet;
     GameCore::WiredEvent OnSkinBought;
 

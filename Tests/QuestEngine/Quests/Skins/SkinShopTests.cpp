@@ -16,6 +16,7 @@
 #include "QuestEngine/Quests/Skins/SkinsDataCollection.h"
 #include "QuestEngine/Quests/Skins/SkinsPopup.h"
 #include "QuestEngine/Quests/Skins/TextureSkinOnMaterialChnager.h"
+#include "QuestEngine/World/Herd/Taming/AllyInfo.h"
 #include "QuestEngine/World/Records/PlayerInfo.h"
 #include "Tests/QuestEngine/World/WorldTest.h"
 #include "Tests/Support/LogGuard.h"
@@ -37,6 +38,10 @@ const char* skinAssets = R"(assets:
   Plain: {SkinData: {_texture: $Skins/Plain, _price: 0}}
   Gold: {SkinData: {_texture: $Skins/Gold, _price: 1000}}
   Spots: {SkinData: {_texture: $Skins/Spots, _price: 300}}
+  Level: {IntVariable: {_value: 1}}
+  Allies: {IntVariable: {isSavable: true}}
+  Young: {IntVariable: {isSavable: true}}
+  Herd: {AllyInfo: {_playerLevel: $Data/Skins/Level, _allyCount: $Data/Skins/Allies, _childCount: $Data/Skins/Young}}
 )";
 
 std::string Picture(const std::string& colour) {
@@ -75,6 +80,7 @@ const char* shopEntity = R"(  - name: Shop
           _camerarotationView: View
           _money: $Data/Skins/Coins
           _playerInfo: $Data/PlayerInfo
+          _allyInfo: $Data/Skins/Herd
           _onNotEnoughMonet: [{target: /Ears:Recorder, call: TakeInt}]
           OnSkinBought: [{target: /Ears:Recorder, call: Say, with: bought}]
     children:
@@ -275,6 +281,29 @@ TEST_F(SkinShopTest, BuyingPaysPutsTheSkinOnAndReportsThePlayersGender) {
     EXPECT_EQ(Wearing("/Bo"), "Plain");
     EXPECT_EQ(Engine().GetSettings().GetString("PlayerInfo"), Player().ToJson());
     EXPECT_EQ(Player().CurrentSkinText(), "Gold");
+}
+
+TEST_F(SkinShopTest, APaymentIsStoredWithTheSkinItBoughtForThePlayerAndForTheHerd) {
+    Run();
+    Tame("/Bo", "Bo", "Plain");
+    Asset<QuestEngine::AllyInfo>("Data/Skins/Herd").AddAlly(Setter("/Bo").Data());
+    Coins().SetValue(1300);
+    Shop().Open();
+    Shop().SwitchToNextSkin();
+    Shop().Buy();  // Gold for Pip
+    Shop().SwitchToNextCharacter();
+    Shop().SwitchToPrevSkin();
+    Shop().Buy();  // Spots for Bo
+
+    Crash();  // before the shop closes
+    Start(true);
+    EXPECT_EQ(Coins().Value(), 0);
+    QuestEngine::PlayerInfo::Instance().Load();
+    EXPECT_EQ(Player().BoughtSkins, (Strings{"Plain", "Gold"}));
+    auto& herd = Asset<QuestEngine::AllyInfo>("Data/Skins/Herd");
+    herd.Load();
+    ASSERT_EQ(herd.TamedAllies().size(), 1u);
+    EXPECT_EQ(herd.TamedAllies()[0]->BoughtSkins, (Strings{"Plain", "Spots"}));
 }
 
 TEST_F(SkinShopTest, AShopForThePlayerAloneHidesTheAnimalButtonsAndStartsAtAKnownSkin) {

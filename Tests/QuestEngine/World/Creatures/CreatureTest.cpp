@@ -12,7 +12,7 @@ std::string Vector(Engine::Vector3 v) {
 }
 }  // namespace
 
-void CreatureTest::OpenField(const std::string& more, const std::string& body) {
+void CreatureTest::OpenField(const std::string& more, const std::string& body, bool saved) {
     Write("Templates/Creature.yaml", R"(
 entity:
   name: Creature
@@ -50,7 +50,8 @@ entities:
       - CapsuleCollider: {radius: 0.4, height: 1.6, center: [0, 0.8, 0]}
       - Rigidbody: {isKinematic: true}
       - CreatureAINonAIDamage: {Health: 1000}
-)" + more);
+)" + more,
+         saved);
 }
 
 std::string CreatureTest::Creature(const std::string& name, Engine::Vector3 position,

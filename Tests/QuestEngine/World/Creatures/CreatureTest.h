@@ -14,8 +14,9 @@ namespace Tests {
 /// wolf-sized body with all its companions, a radius detector, and the overrides given to Add.
 class CreatureTest : public WorldTest {
 protected:
-    /// `body` is appended to the creature template's components (a model, say).
-    void OpenField(const std::string& more = "", const std::string& body = "");
+    /// `body` is appended to the creature template's components (a model, say); `saved` keeps the
+    /// settings on disk.
+    void OpenField(const std::string& more = "", const std::string& body = "", bool saved = false);
     /// `settings` are fields of its CreatureAISystem, in the data's braces form without the braces.
     static std::string Creature(const std::string& name, Engine::Vector3 position,
                                 const std::string& settings = "");
