@@ -342,13 +342,31 @@ const ValueCodec& CodecFor() {
         },
         [](const void* value, DataNode& node) { Codec<T>::Write(*static_cast<const T*>(value), node); },
         [](void* value, const RefRemap& remap) {
-            if constexpr (HasRemap<Codec<T>, T>) Codec<T>::Remap(*static_cast<T*>(value), remap);
+            if constexpr (std::is_pointer_v<T> &&
+                          std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<T>>>) {
+                // An object handed to a wire of a template points into each copy, as fields do.
+                auto* argument = static_cast<PointerArgument<std::remove_pointer_t<T>>*>(value);
+                Codec<Ref<std::remove_pointer_t<T>>>::Remap(argument->ref, remap);
+                argument->pointer = argument->ref.Get();
+            } else if constexpr (HasRemap<Codec<T>, T>) {
+                Codec<T>::Remap(*static_cast<T*>(value), remap);
+            }
         },
         []() -> Box {
             if constexpr (std::is_pointer_v<T>) {
                 return std::make_shared<PointerArgument<std::remove_pointer_t<T>>>();
             } else if constexpr (std::is_default_constructible_v<T>) {
                 return std::make_shared<T>();
+            } else {
+                return nullptr;
+            }
+        },
+        [](const void* value) -> Box {
+            if constexpr (std::is_pointer_v<T>) {
+                using Argument = PointerArgument<std::remove_pointer_t<T>>;
+                return std::make_shared<Argument>(*static_cast<const Argument*>(value));
+            } else if constexpr (std::is_copy_constructible_v<T>) {
+                return std::make_shared<T>(*static_cast<const T*>(value));
             } else {
                 return nullptr;
             }

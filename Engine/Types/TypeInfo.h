@@ -23,6 +23,8 @@ struct ValueCodec {
     void (*write)(const void* value, DataNode& node) = nullptr;
     void (*remap)(void* value, const RefRemap& remap) = nullptr;
     Box (*make)() = nullptr;
+    /// A box of its own holding a copy of the value: a copied wire's fixed arguments get their own.
+    Box (*clone)(const void* value) = nullptr;
     /// For object pointers held as fixed arguments: re-reads the pointer from its Ref before a call.
     void (*refresh)(void* value) = nullptr;
 };

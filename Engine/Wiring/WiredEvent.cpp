@@ -155,7 +155,10 @@ void RemapWires(std::vector<Wire>& wires, const RefRemap& remap) {
     for (Wire& wire : wires) {
         if (Object* copy = RemapObject(remap, wire.target.GetObject())) wire.target.SetObject(copy);
         for (size_t i = 0; wire.operation && i < wire.fixed.size(); ++i) {
-            wire.operation->parameters[i]->remap(wire.fixed[i].get(), remap);
+            const ValueCodec& parameter = *wire.operation->parameters[i];
+            // A copied wire shares its original's boxes until now: the copy gets boxes of its own.
+            if (parameter.clone && wire.fixed[i]) wire.fixed[i] = parameter.clone(wire.fixed[i].get());
+            parameter.remap(wire.fixed[i].get(), remap);
         }
     }
 }

@@ -115,6 +115,7 @@ entity:
         peer: Inner
         onFire:
           - {target: "Inner:Probe", call: Add}
+          - {target: ".:Probe", call: SetOther, with: Inner}
   children:
     - name: Inner
       components:
@@ -149,6 +150,7 @@ entities:
     second.count = 5;
     second.Fire();
     EXPECT_EQ(ProbeAt("/Second/Inner").count, 15);
+    EXPECT_EQ(second.other.Get(), Engine().ActiveScene().Find("/Second/Inner")) << "a wire's argument too";
     EXPECT_EQ(ProbeAt("/First/Inner").count, 0);
     EXPECT_EQ(Engine().ActiveScene().Find("/Second")->GetTransform().Position(), glm::vec3(1, 2, 3));
 

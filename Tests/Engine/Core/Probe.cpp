@@ -18,6 +18,7 @@ void Probe::Describe(Engine::Type<Probe>& type) {
         .Field("onFire", &Probe::onFire)
         .Operation("Add", &Probe::Add)
         .Operation("Ping", &Probe::Ping)
+        .Operation("SetOther", &Probe::SetOther)
         .Operation("Fire", &Probe::Fire)
         .Operation("SetLabel", &Probe::SetLabel);
 }

@@ -27,6 +27,7 @@ public:
     void Add(int amount) { count += amount; }
     void Ping() { Note("Ping"); }
     void SetLabel(std::string text) { label = std::move(text); }
+    void SetOther(Engine::Entity* entity) { other = entity; }
     void Fire() { onFire.Invoke(count); }
     void Note(const std::string& what);
 
