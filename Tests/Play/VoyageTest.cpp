@@ -22,15 +22,15 @@ namespace {
 using Engine::KeyCode;
 
 /// The ship between the two harbours, played through the keys: the alpaca walks down the home pier
-/// and aboard, sails across, walks off onto the far island and sails home again. It is drawn as it
-/// goes; with ALPACA_PICTURE set, the moments along the way are saved there as pictures.
+/// and aboard, sails across, walks off onto the far island and sails home again. With
+/// ALPACA_PICTURE set, the moments along the way are drawn and saved there as pictures.
 class VoyageTest : public ::testing::Test {
 protected:
     VoyageTest()
         : _driver("SDL_VIDEODRIVER", "offscreen"),
           window(std::make_unique<Engine::Window>(Engine::Window::Options{"voyage", 640, 360, true, false})),
           renderer(std::make_unique<Engine::Renderer>(*window)) {
-        game.DrawEvery(*renderer, 60);
+        game.DrawEvery(*renderer, 0);  // the long voyage is drawn only for its pictures
         game.Start();
         _ship = &game.Get<Engine::PathMover>("/Harbours/Ship");
         // Held, as its path changes while it rides the ship.

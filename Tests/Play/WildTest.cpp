@@ -31,7 +31,7 @@ protected:
         : _driver("SDL_VIDEODRIVER", "offscreen"),
           window(std::make_unique<Engine::Window>(Engine::Window::Options{"wild", 640, 360, true, false})),
           renderer(std::make_unique<Engine::Renderer>(*window)) {
-        game.DrawEvery(*renderer, 60);
+        game.DrawEvery(*renderer, 0);  // drawn only for its picture
         game.Start();
     }
     ~WildTest() override {

@@ -71,7 +71,7 @@ void ShippedGame::Picture(const std::string& name) {
 void ShippedGame::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         Run().Frame(frameSeconds);
-        if (_renderer && ++_framesRun % _drawEvery == 0) _renderer->Draw();
+        if (_renderer && _drawEvery > 0 && ++_framesRun % _drawEvery == 0) _renderer->Draw();
     }
 }
 

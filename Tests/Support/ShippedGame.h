@@ -32,7 +32,8 @@ public:
     Engine::Runtime& Run();
 
     /// From now on every `frames`-th frame is also drawn, so that what only drawing reads (the
-    /// sprites a label asks for, the pictures) is read as a player's window would.
+    /// sprites a label asks for, the pictures) is read as a player's window would; with 0, only
+    /// the pictures are.
     void DrawEvery(Engine::Renderer& renderer, int frames);
     /// With ALPACA_PICTURE set (a folder, ending in a slash), draws the view now and saves it there
     /// as NAME.png, for a person to look at; without it, or without a renderer, nothing.
