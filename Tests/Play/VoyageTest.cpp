@@ -12,6 +12,8 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Terrain/Terrain.h"
 #include "Engine/Window/Window.h"
+#include "GameCore/Foundation/Sets/TransformRuntimeSet.h"
+#include "QuestEngine/World/Creatures/CreatureAISystem.h"
 #include "Tests/Support/EnvironmentVariable.h"
 #include "Tests/Support/ShippedGame.h"
 #include "Tests/Support/TempFolder.h"
@@ -110,6 +112,27 @@ TEST_F(VoyageTest, TheShipCarriesTheAlpacaToTheFarIslandAndBack) {
     Arrive();
     EXPECT_LT(glm::distance(_ship->GetTransform().Position(), At("/Harbours/HomePier/Berth")), 0.5f)
         << "home again";
+}
+
+TEST_F(VoyageTest, TheHerdTakesItsPlacesOnDeckAndGoesAshoreAtTheOtherPier) {
+    // A free alpaca tamed on the way down to the pier.
+    auto& free = game.Asset<GameCore::TransformRuntimeSet>("Data/Herd/Free");
+    Engine::Transform* member = free[0];
+    for (int tries = 0; tries < 10 && glm::distance(member->Position(), game.PlayerPosition()) > 3; ++tries)
+        game.WalkTo(member->Position(), 2.8f, 60);
+    game.Seconds(0.3f);
+    game.Tap(KeyCode::F);
+    game.Seconds(0.5f);
+    ASSERT_TRUE(game.Asset<GameCore::TransformRuntimeSet>("Data/Herd/Tamed").Contains(member));
+
+    Board("/Harbours/HomePier");
+    game.Seconds(5);
+    EXPECT_EQ(member->GetEntity().Parent(), &game.At("/Harbours/Ship/Seats/A")) << "in its place on deck";
+    EXPECT_FALSE(member->GetEntity().GetComponent<CreatureAI::CreatureAISystem>()->IsEnabled());
+    Arrive();
+    EXPECT_EQ(member->GetEntity().Parent(), nullptr) << "ashore";
+    EXPECT_TRUE(member->GetEntity().GetComponent<CreatureAI::CreatureAISystem>()->IsEnabled());
+    EXPECT_LT(glm::distance(member->Position(), At("/Harbours/FarPier")), 14) << "on the far pier";
 }
 
 }  // namespace
